@@ -1,0 +1,169 @@
+// The board of dots and boxes: its layout, its rules and (in render/) its drawing.
+//
+// Conventions, fixed once for the whole program:
+// - The board has columns x rows boxes and (columns + 1) x (rows + 1) dots; box (i, j)
+//   is column i from the left, row j from the top.
+// - There are columns * (rows + 1) horizontal lines and rows * (columns + 1) vertical
+//   lines, one table entry each. A box links its sides in the slots of BoxSide:
+//   0 bottom, 1 right, 2 top, 3 left. Neighbours share one entry: the bottom of (i, j)
+//   is the top of (i, j + 1), the right of (i, j) the left of (i + 1, j).
+// - All geometry is in board pixels, relative to the board's top-left corner, which the
+//   owner window shows at (m_nOriginX, m_nOriginY). Boxes step by cell size - 1, so
+//   neighbouring boxes share their edge pixels. Rectangles leave out right and bottom.
+// - Players are 1 (green, circles) and 2 (blue, crosses); 0 is nobody. Line index -1 is no line.
+#pragma once
+
+#include "board/BoardLine.h"
+#include "board/BoxCell.h"
+#include "board/CellGrid.h"
+#include "board/LineFinder.h"
+#include "platform/Brush.h"
+#include "platform/Pen.h"
+#include "render/BackBuffer.h"
+
+#include <memory>
+#include <vector>
+
+class CDC;
+class CWnd;
+
+// What the board accepts. Sizes beyond these are refused by a new game, and cell sizes
+// are brought within them, so no size or coordinate computation leaves 32 bits.
+namespace BoardLimits {
+constexpr int kMinBoxes = 2;          // columns and rows of a game
+constexpr int kMaxBoxes = 1000;
+constexpr int kMinCell = 2;           // cell width and height in pixels
+constexpr int kMaxPenWidth = 1000;    // pen widths above lay out and draw as this
+constexpr int kMaxBufferSide = 16384; // the back buffer's width and height in pixels
+constexpr long long kMaxBufferPixels = 1LL << 25; // 128 MiB at 32 bits a pixel
+constexpr int kMaxOrigin = 1 << 20;   // the board origin, either way from the client corner
+}
+
+class CBoard {
+public:
+    CBoard();
+    virtual ~CBoard();
+    CBoard(const CBoard&) = delete;
+    CBoard& operator=(const CBoard&) = delete;
+
+    // --- Life cycle and layout (board/) ---
+    // Once, before anything else: settings, pens and brush, the back buffer's size, then
+    // the first new-game build. Cell sizes below 2 are raised to 2; a start player other
+    // than 1 means player 2.
+    void Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHeight,
+               int originX, int originY, int penWidth, int startPlayer);
+    // Records the start player, clears the hovered line, builds a new game when the size
+    // is accepted (2 to 1000 columns and rows), and invalidates the whole window.
+    void NewGame(int columns, int rows, int startPlayer);
+    // New-game build (m_bRelayout false) or relayout in place (true; arguments unused).
+    void BuildLayout(int columns, int rows);
+    void AddLine(const BoardLine& candidate, int slot, int column, int row, int& runningIndex);
+    // The lowest index whose end points equal the candidate's, or -1.
+    int FindLine(const BoardLine& candidate) const;
+    static void CopyLine(BoardLine& target, const BoardLine& source);
+    void MakeLineRegion(BoardLine& line);
+    void ReleaseLines();
+    // The lowest index whose hit region holds the point (board pixels), or -1.
+    int LineAtPoint(int x, int y) const;
+
+    // --- Accessors ---
+    int GetColumns() const { return m_nColumns; }
+    int GetRows() const { return m_nRows; }
+    int GetStartPlayer() const { return m_nStartPlayer; }
+    int GetPenWidth() const { return m_nPenWidth; }
+    bool GetSameSize() const { return m_bSameSize; }
+    void SetSameSize(bool sameSize) { m_bSameSize = sameSize; }
+    bool GetAutoScore() const { return m_bAutoScore; }
+    void SetAutoScore(bool autoScore) { m_bAutoScore = autoScore; }
+    void GetScores(int& player1, int& player2) const;
+    int GetCurrentPlayer() const { return m_nCurrentPlayer; }
+    int GetHoverLine() const { return m_nHoverLine; }
+    int GetCellWidth() const { return m_nCellWidth; }
+    int GetCellHeight() const { return m_nCellHeight; }
+    int GetLineCount() const { return m_nLineCount; }
+    const BoardLine& GetLine(int index) const { return m_pLines[index]; }
+    int IndexOf(const BoardLine* line) const { return static_cast<int>(line - m_pLines.get()); }
+    const BoxCell& GetBox(int column, int row) const { return m_grid.Column(column)[row]; }
+    const CBackBuffer& GetBackBuffer() const { return m_backBuffer; }
+    // The board rectangle: the origin with the back buffer's size, in client pixels.
+    CRect GetBoardRect() const;
+
+    // --- Rules (board/) ---
+    // Mouse position in client pixels: selects the unclaimed line under it, or none.
+    void HoverAt(int x, int y);
+    // Gives the hovered line to the current player and scores what it completes.
+    void ClaimHovered(int x, int y);
+    int SwitchPlayer();
+    int CountSides(int column, int row) const;
+    void ScoreCompletedBoxes();
+    void RunAutoScore();
+    // Gives the border lines their owners, alternately, and draws each one.
+    void ClaimBorder();
+
+    // --- Drawing and relayout (render/) ---
+    void SetPenWidth(int width);
+    void DrawGrid();
+    void DrawLine(const BoardLine& line);
+    void MarkBox(int column, int row, int owner);
+    void DrawHoverLine(CDC* paint, int index);
+    void Paint(CDC* paint);
+    void FitToWindow();
+
+    // True at program start; the first new-game build that passes the size check clears
+    // it and leaves the back buffer alone.
+    static bool s_bFirstBuild;
+
+private:
+    friend struct BoardTestAccess;
+
+    // Layout helpers.
+    bool BuildNewGame(int columns, int rows);
+    void LayOutBoxes();
+    BoxCell& Box(int column, int row) { return m_grid.Column(column)[row]; }
+    void UpdateHitReach();
+    int LineAtPointByScan(int x, int y) const;
+    // The pen width the layout and the players' pens use: the held width within 0..kMaxPenWidth.
+    int EffectivePenWidth() const;
+    // Brings a cell size within the buffer limits for the board's size; false if none fits.
+    bool FitCellSize(int columns, int rows, int penWidth, int& cellWidth, int& cellHeight) const;
+    static int BufferExtent(int cells, int cellSize, int penWidth) { return (cellSize - 1) * cells + penWidth; }
+
+    // Rule helpers.
+    void NoteClaimedLine(const BoardLine* line, int boxIndex);
+    void WinBox(int boxIndex, int player);
+    std::vector<int> TakePendingBoxes();
+    void KeepUnfinishedBoxes(const std::vector<int>& boxes);
+    void InvalidateBoard();
+
+    void MakePens();
+
+    int m_nColumns = 0;
+    int m_nRows = 0;
+    int m_nCellWidth = 0;
+    int m_nCellHeight = 0;
+    bool m_bSameSize = true;
+    int m_nOriginX = 0;
+    int m_nOriginY = 0;
+    CCellGrid m_grid;
+    int m_nLineCount = 0;
+    std::unique_ptr<BoardLine[]> m_pLines;
+    bool m_bRelayout = false;
+    int m_nPenWidth = 0;
+    CPen m_pens[3];
+    CBrush m_brush;
+    CBackBuffer m_backBuffer;
+    int m_nHoverLine = -1;
+    CWnd* m_pOwner = nullptr;
+    int m_nCurrentPlayer = 1;
+    int m_nStartPlayer = 1;
+    bool m_bAutoScore = true;
+    int m_nScores[2] = {0, 0};
+
+    // Kept beside the fields above to make the lookups fast.
+    int m_nLayoutPenWidth = 0;          // the pen width the present layout was built with
+    std::unique_ptr<int[]> m_pLineBox;  // for each line, the first box (row * columns + column) linking it
+    CLineFinder m_finder;               // end points -> index, while a build runs
+    bool m_bRegularTable = false;       // every entry written, each by a box that links it
+    CRect m_hitReach;                   // where a box's side regions reach, relative to its top-left corner
+    std::vector<int> m_pendingBoxes;    // boxes that may have three or four claimed sides and no owner
+};

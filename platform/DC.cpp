@@ -1,0 +1,248 @@
+// Drawing surfaces on QPainter. A memory surface keeps one painter open on its selected
+// bitmap, so drawing a line costs one QPainter call. Antialiasing stays off: every
+// pixel is exact.
+#include "platform/DC.h"
+
+#include "platform/Bitmap.h"
+#include "platform/qt/QtConvert.h"
+
+struct CDC::Impl {
+    bool memory = false;
+    QPainter ownPainter;
+    QPainter* painter = nullptr;
+    CBitmap* bitmap = nullptr;
+    CPen* penObject = nullptr;
+    CBrush* brushObject = nullptr;
+    CPen pen{PS_SOLID, 1, RGB(0, 0, 0)};
+    CBrush brush{RGB(255, 255, 255)};
+    CPoint position;
+    bool penApplied = false;
+    int savedStates = 0;
+
+    // Hands the selected pen to the painter once per selection, not once per line.
+    void ApplyPen()
+    {
+        if (!penApplied) {
+            painter->setPen(ToQPen(pen));
+            penApplied = true;
+        }
+    }
+    void Begin(QPainter* target)
+    {
+        painter = target;
+        penApplied = false;
+        savedStates = 0;
+        if (painter != nullptr) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+        }
+    }
+    void ReleaseBitmap()
+    {
+        if (ownPainter.isActive())
+            ownPainter.end();
+        if (painter == &ownPainter)
+            painter = nullptr;
+        if (bitmap != nullptr)
+            bitmap->m_pImpl->selectedInto = nullptr;
+        bitmap = nullptr;
+    }
+};
+
+QPen ToQPen(const CPen& pen)
+{
+    QPen result(ToQColor(pen.GetColor()));
+    result.setWidth(pen.GetWidth() <= 1 ? 0 : pen.GetWidth());
+    result.setCapStyle(Qt::FlatCap);
+    result.setJoinStyle(Qt::MiterJoin);
+    return result;
+}
+
+QRectF InsideFrame(const CRect& rect, int width)
+{
+    const int w = width <= 1 ? 1 : width;
+    const int left = rect.left + w / 2;
+    const int top = rect.top + w / 2;
+    const int right = rect.right - 1 - (w - 1) / 2;
+    const int bottom = rect.bottom - 1 - (w - 1) / 2;
+    if (right < left || bottom < top)
+        return QRectF();
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+CDC::CDC() : m_pImpl(std::make_unique<Impl>()) {}
+
+CDC::~CDC()
+{
+    m_pImpl->ReleaseBitmap();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* /*dc*/)
+{
+    if (m_pImpl->memory)
+        return FALSE;
+    m_pImpl->memory = true;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_pImpl->memory)
+        return FALSE;
+    m_pImpl->ReleaseBitmap();
+    m_pImpl->memory = false;
+    return TRUE;
+}
+
+bool CDC::IsCreated() const
+{
+    return m_pImpl->memory || m_pImpl->painter != nullptr;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    CBitmap* previous = m_pImpl->bitmap;
+    if (!m_pImpl->memory)
+        return nullptr;
+    if (bitmap != nullptr && (bitmap->m_pImpl->image.isNull() || bitmap->m_pImpl->selectedInto != nullptr))
+        return nullptr;
+    m_pImpl->ReleaseBitmap();
+    if (bitmap != nullptr) {
+        m_pImpl->bitmap = bitmap;
+        bitmap->m_pImpl->selectedInto = this;
+        if (m_pImpl->ownPainter.begin(&bitmap->m_pImpl->image))
+            m_pImpl->Begin(&m_pImpl->ownPainter);
+    }
+    return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* previous = m_pImpl->penObject;
+    if (pen != nullptr) {
+        m_pImpl->penObject = pen;
+        m_pImpl->pen = *pen;
+        m_pImpl->penApplied = false;
+    }
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* previous = m_pImpl->brushObject;
+    if (brush != nullptr) {
+        m_pImpl->brushObject = brush;
+        m_pImpl->brush = *brush;
+    }
+    return previous;
+}
+
+void CDC::FillRect(const CRect* rect, CBrush* brush)
+{
+    if (m_pImpl->painter == nullptr || rect == nullptr || brush == nullptr || rect->IsRectEmpty())
+        return;
+    m_pImpl->painter->fillRect(ToQRect(*rect), ToQColor(brush->GetColor()));
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    QPainter* painter = m_pImpl->painter;
+    const CRect rect(left, top, right, bottom);
+    if (painter == nullptr || rect.IsRectEmpty())
+        return FALSE;
+    const int width = m_pImpl->pen.GetWidth();
+    const QRectF path = InsideFrame(rect, width);
+    painter->fillRect(ToQRect(rect), ToQColor(m_pImpl->brush.GetColor()));
+    m_pImpl->ApplyPen();
+    painter->setBrush(Qt::NoBrush);
+    if (path.isNull())
+        painter->fillRect(ToQRect(rect), ToQColor(m_pImpl->pen.GetColor()));
+    else
+        painter->drawRect(path);
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    QPainter* painter = m_pImpl->painter;
+    const QRectF path = InsideFrame(CRect(left, top, right, bottom), m_pImpl->pen.GetWidth());
+    if (painter == nullptr || path.isNull())
+        return FALSE;
+    m_pImpl->ApplyPen();
+    painter->setBrush(ToQColor(m_pImpl->brush.GetColor()));
+    painter->drawEllipse(path);
+    return TRUE;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint previous = m_pImpl->position;
+    m_pImpl->position = CPoint(x, y);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint from = m_pImpl->position;
+    m_pImpl->position = CPoint(x, y);
+    QPainter* painter = m_pImpl->painter;
+    if (painter == nullptr)
+        return FALSE;
+    // Flat ends leave out the end point, for one-pixel and wide pens alike.
+    m_pImpl->ApplyPen();
+    painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
+{
+    if (m_pImpl->painter == nullptr || source == nullptr || source->m_pImpl->bitmap == nullptr || rop != SRCCOPY)
+        return FALSE;
+    if (width <= 0 || height <= 0)
+        return FALSE;
+    const QImage& image = source->m_pImpl->bitmap->m_pImpl->image;
+    m_pImpl->painter->drawImage(QPoint(x, y), image, QRect(xSrc, ySrc, width, height));
+    return TRUE;
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON icon)
+{
+    if (m_pImpl->painter == nullptr || icon == nullptr || icon->images.isEmpty())
+        return FALSE;
+    m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_pImpl->painter->drawImage(QPoint(x, y), icon->images.front());
+    m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_Source);
+    return TRUE;
+}
+
+int CDC::SaveDC()
+{
+    if (m_pImpl->painter == nullptr)
+        return 0;
+    m_pImpl->painter->save();
+    return ++m_pImpl->savedStates;
+}
+
+BOOL CDC::RestoreDC(int saved)
+{
+    if (m_pImpl->painter == nullptr || saved < 1 || saved > m_pImpl->savedStates)
+        return FALSE;
+    while (m_pImpl->savedStates >= saved) {
+        m_pImpl->painter->restore();
+        --m_pImpl->savedStates;
+    }
+    m_pImpl->penApplied = false;
+    return TRUE;
+}
+
+void CDC::IntersectClipRect(const CRect* rect)
+{
+    if (m_pImpl->painter == nullptr || rect == nullptr)
+        return;
+    m_pImpl->painter->setClipRect(ToQRect(*rect), m_pImpl->painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
+}

@@ -1,0 +1,66 @@
+// Private to the platform: every conversion between our value types and Qt's, and the
+// inner state of the drawing objects that several platform sources share.
+#pragma once
+
+#include "platform/Brush.h"
+#include "platform/Pen.h"
+#include "platform/WinTypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QString>
+
+class CDC;
+
+inline QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+inline COLORREF FromQRgb(QRgb rgb)
+{
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// Our rectangles leave out right and bottom; QRect counts width and height.
+inline QRect ToQRect(const CRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+inline CRect FromQRect(const QRect& rect)
+{
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+inline QString FromUtf8(const char* text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+// The screen's colour format: every bitmap is made in it.
+constexpr QImage::Format kScreenFormat = QImage::Format_RGB32;
+
+// Pens of width 0 and 1 draw single pixels; wider pens are centred on the path with flat ends.
+QPen ToQPen(const CPen& pen);
+
+
+#include "platform/Bitmap.h"
+
+struct CBitmap::Impl {
+    QImage image;
+    CDC* selectedInto = nullptr;
+};
+
+// Where the pixels of an outlined figure go: the path of a pen `width` wide runs inset
+// so that the whole outline stays inside left..right-1 and top..bottom-1, as the
+// rectangle convention asks. Empty when the figure has no room for its path.
+QRectF InsideFrame(const CRect& rect, int width);
+
+// An icon resource: its pictures at every size it was drawn in, largest first.
+struct HICON__ {
+    QList<QImage> images;
+};

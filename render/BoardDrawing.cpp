@@ -1,0 +1,160 @@
+// The board's drawing: pens and brush, the grid with its border lines, claimed lines,
+// box marks, the hover line, the paint, and the relayout that follows the window.
+#include "board/Board.h"
+
+#include "platform/DC.h"
+#include "platform/Wnd.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kGridColour = RGB(60, 60, 60);
+constexpr COLORREF kPlayerColours[3] = {kGridColour, RGB(10, 200, 10), RGB(100, 100, 255)};
+
+} // namespace
+
+void CBoard::MakePens()
+{
+    m_pens[0].CreatePen(PS_SOLID, 1, kGridColour);
+    for (int player = 1; player <= 2; ++player)
+        m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
+    m_brush.CreateSolidBrush(RGB(0, 0, 0));
+}
+
+void CBoard::SetPenWidth(int width)
+{
+    m_nPenWidth = width;
+    // The surface took the old pens by value, so they can go at once.
+    for (int player = 1; player <= 2; ++player) {
+        m_pens[player].DeleteObject();
+        m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
+    }
+}
+
+void CBoard::DrawGrid()
+{
+    CDC& dc = m_backBuffer.GetDC();
+    dc.SelectObject(&m_brush);
+    dc.SelectObject(&m_pens[0]);
+    if (m_nColumns > 0 && m_nRows > 0) {
+        // One black fill and one grey line per grid line give the pixels of every box's
+        // outlined rectangle: neighbouring boxes share their edge pixels.
+        const BoxCell& first = Box(0, 0);
+        const BoxCell& last = Box(m_nColumns - 1, m_nRows - 1);
+        const CRect boxes(first.left, first.top, last.right, last.bottom);
+        dc.FillRect(&boxes, &m_brush);
+        for (int column = 0; column <= m_nColumns; ++column) {
+            const int x = column < m_nColumns ? Box(column, 0).left : last.right - 1;
+            dc.MoveTo(x, boxes.top);
+            dc.LineTo(x, boxes.bottom);
+        }
+        for (int row = 0; row <= m_nRows; ++row) {
+            const int y = row < m_nRows ? Box(0, row).top : last.bottom - 1;
+            dc.MoveTo(boxes.left, y);
+            dc.LineTo(boxes.right, y);
+        }
+    }
+    ClaimBorder();
+}
+
+void CBoard::DrawLine(const BoardLine& line)
+{
+    CDC& dc = m_backBuffer.GetDC();
+    dc.SelectObject(&m_pens[std::clamp(line.owner, 0, 2)]);
+    dc.MoveTo(line.x1, line.y1);
+    dc.LineTo(line.x2, line.y2);
+}
+
+void CBoard::MarkBox(int column, int row, int owner)
+{
+    if (owner < 1 || owner > 2)
+        return;
+    const BoxCell& box = Box(column, row);
+    const int inset = 2 * EffectivePenWidth();
+    const CRect mark(box.left + inset, box.top + inset, box.right - inset, box.bottom - inset);
+    if (mark.IsRectEmpty())
+        return;
+    CDC& dc = m_backBuffer.GetDC();
+    dc.SelectObject(&m_pens[owner]);
+    if (owner == 1) {
+        dc.Ellipse(mark.left, mark.top, mark.right, mark.bottom);
+    } else {
+        dc.MoveTo(mark.left, mark.top);
+        dc.LineTo(mark.right, mark.bottom);
+        dc.MoveTo(mark.right, mark.top);
+        dc.LineTo(mark.left, mark.bottom);
+    }
+}
+
+void CBoard::DrawHoverLine(CDC* paint, int index)
+{
+    if (paint == nullptr || index < 0 || index >= m_nLineCount)
+        return;
+    const BoardLine& line = m_pLines[index];
+    paint->SelectObject(&m_pens[line.owner >= 1 ? std::min(line.owner, 2) : m_nCurrentPlayer]);
+    // A pen wider than the layout's stays on the board all the same.
+    const int saved = paint->SaveDC();
+    const CRect board = GetBoardRect();
+    paint->IntersectClipRect(&board);
+    paint->MoveTo(m_nOriginX + line.x1, m_nOriginY + line.y1);
+    paint->LineTo(m_nOriginX + line.x2, m_nOriginY + line.y2);
+    paint->RestoreDC(saved);
+}
+
+void CBoard::Paint(CDC* paint)
+{
+    if (m_backBuffer.Create(paint))
+        DrawGrid();
+    m_backBuffer.Blit(paint, m_nOriginX, m_nOriginY);
+    DrawHoverLine(paint, m_nHoverLine);
+}
+
+void CBoard::FitToWindow()
+{
+    using namespace BoardLimits;
+    if (m_pOwner == nullptr || m_pLines == nullptr)
+        return;
+    CRect client;
+    m_pOwner->GetClientRect(&client);
+    long long cellWidth = (static_cast<long long>(client.Width()) - m_nOriginX) / m_nColumns;
+    long long cellHeight = (static_cast<long long>(client.Height()) - m_nOriginY) / m_nRows;
+    // Values below 2 lay nothing out and are not held: the last good cell size stays.
+    if (cellWidth < kMinCell || cellHeight < kMinCell)
+        return;
+    if (m_bSameSize)
+        cellWidth = cellHeight = std::min(cellWidth, cellHeight);
+    int width = static_cast<int>(std::min<long long>(cellWidth, kMaxBufferSide));
+    int height = static_cast<int>(std::min<long long>(cellHeight, kMaxBufferSide));
+    const int pen = EffectivePenWidth();
+    if (!FitCellSize(m_nColumns, m_nRows, pen, width, height))
+        return;
+    if (width == m_nCellWidth && height == m_nCellHeight && pen == m_nLayoutPenWidth)
+        return;
+    const int heldWidth = m_nCellWidth;
+    const int heldHeight = m_nCellHeight;
+    m_nCellWidth = width;
+    m_nCellHeight = height;
+    if (!m_backBuffer.Exists())
+        return; // the next new game lays out at the new size
+
+    const CRect oldBoard = GetBoardRect();
+    if (!m_backBuffer.Resize(BufferExtent(m_nColumns, width, pen), BufferExtent(m_nRows, height, pen))) {
+        m_nCellWidth = heldWidth;
+        m_nCellHeight = heldHeight;
+        return;
+    }
+    m_nLayoutPenWidth = pen;
+    m_bRelayout = true;
+    BuildLayout(m_nColumns, m_nRows);
+    DrawGrid();
+    for (int k = 0; k < m_nLineCount; ++k)
+        DrawLine(m_pLines[k]);
+    for (int row = 0; row < m_nRows; ++row) {
+        for (int column = 0; column < m_nColumns; ++column)
+            MarkBox(column, row, Box(column, row).owner);
+    }
+    m_pOwner->InvalidateRect(&oldBoard, TRUE);
+    const CRect newBoard = GetBoardRect();
+    m_pOwner->InvalidateRect(&newBoard, TRUE);
+}

@@ -1,0 +1,274 @@
+// The layout: figures of the start-up board, the build order and links, refused sizes,
+// relayout, hit testing and the limits.
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardTestAccess.h"
+#include "tests/support/LiteralBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <tuple>
+
+namespace {
+
+CRect BoxRect(const CBoard& board, int column, int row)
+{
+    const BoxCell& box = board.GetBox(column, row);
+    return CRect(box.left, box.top, box.right, box.bottom);
+}
+
+Literal::Line LineOf(const CBoard& board, int index)
+{
+    const BoardLine& line = board.GetLine(index);
+    return {line.horizontal, line.x1, line.y1, line.x2, line.y2};
+}
+
+// Everything a refused new game must leave alone.
+struct Snapshot {
+    std::vector<std::tuple<int, int, int, int, int>> lines;
+    std::vector<int> boxOwners;
+    int columns, rows, player, score1, score2, bufferWidth, bufferHeight;
+    std::vector<COLORREF> picture;
+
+    explicit Snapshot(CBoard& board)
+        : columns(board.GetColumns()), rows(board.GetRows()), player(board.GetCurrentPlayer()),
+          bufferWidth(board.GetBackBuffer().GetWidth()), bufferHeight(board.GetBackBuffer().GetHeight())
+    {
+        board.GetScores(score1, score2);
+        for (int k = 0; k < board.GetLineCount(); ++k) {
+            const BoardLine& line = board.GetLine(k);
+            lines.emplace_back(line.x1, line.y1, line.x2, line.y2, line.owner);
+        }
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i)
+                boxOwners.push_back(board.GetBox(i, j).owner);
+        CDC& dc = BoardTestAccess::BackBuffer(board).GetDC();
+        for (int y = 0; y < bufferHeight; ++y)
+            for (int x = 0; x < bufferWidth; ++x)
+                picture.push_back(dc.GetPixel(x, y));
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+} // namespace
+
+TEST(BoardLayout, StartUpBoardHasItsFigures)
+{
+    PaintedBoard fixture(20, 20, 1, false);
+    const CBoard& board = fixture.board;
+    EXPECT_EQ(board.GetLineCount(), 840);
+    EXPECT_EQ(board.GetColumns() * board.GetRows(), 400);
+    EXPECT_EQ(BoxRect(board, 0, 0), CRect(1, 1, 21, 21));
+    EXPECT_EQ(BoxRect(board, 1, 0), CRect(20, 1, 40, 21));
+    EXPECT_EQ(BoxRect(board, 0, 1), CRect(1, 20, 21, 40));
+    EXPECT_EQ(BoxRect(board, 19, 19), CRect(362, 362, 382, 382));
+    EXPECT_EQ(LineOf(board, 0), (Literal::Line{true, 3, 20, 19, 20}));
+    EXPECT_EQ(board.GetBox(0, 0).sides[kSideBottom], &board.GetLine(0));
+    EXPECT_EQ(board.GetBackBuffer().GetWidth(), 382);
+    EXPECT_EQ(board.GetBackBuffer().GetHeight(), 382);
+    // Sides of box (0, 0) as the geometry gives them.
+    EXPECT_EQ(LineOf(board, SideIndex(board, "right", 0, 0)), (Literal::Line{false, 20, 3, 20, 19}));
+    EXPECT_EQ(LineOf(board, SideIndex(board, "above", 0, 0)), (Literal::Line{true, 3, 1, 19, 1}));
+    EXPECT_EQ(LineOf(board, SideIndex(board, "left", 0, 0)), (Literal::Line{false, 1, 3, 1, 19}));
+}
+
+TEST(BoardLayout, TwoByTwoBoardBuildsInItsFixedOrder)
+{
+    PaintedBoard fixture(2, 2, 1, false);
+    const CBoard& board = fixture.board;
+    ASSERT_EQ(board.GetLineCount(), 12);
+    // index: box and side that created it
+    const std::vector<std::tuple<int, int, const char*>> order = {
+        {0, 0, "below"}, {0, 0, "above"}, {0, 0, "right"}, {0, 0, "left"}, {1, 0, "below"}, {1, 0, "above"},
+        {1, 0, "right"}, {0, 1, "below"}, {0, 1, "right"}, {0, 1, "left"}, {1, 1, "below"}, {1, 1, "right"}};
+    for (int k = 0; k < 12; ++k) {
+        const auto& [column, row, side] = order[k];
+        EXPECT_EQ(SideIndex(board, side, column, row), k) << side << " of " << column << "," << row;
+    }
+    EXPECT_EQ(SideIndex(board, "above", 0, 1), 0);
+    EXPECT_EQ(SideIndex(board, "left", 1, 0), 2);
+    EXPECT_EQ(SideIndex(board, "above", 1, 1), 4);
+    EXPECT_EQ(SideIndex(board, "left", 1, 1), 8);
+}
+
+TEST(BoardLayout, NeighboursShareOneLine)
+{
+    for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{{2, 2}, {3, 2}, {2, 5}, {7, 4}, {20, 20}, {1000, 2}}) {
+        PaintedBoard fixture(columns, rows, 1, false);
+        const CBoard& board = fixture.board;
+        EXPECT_EQ(board.GetLineCount(), columns * (rows + 1) + rows * (columns + 1));
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < columns; ++i) {
+                const BoxCell& box = board.GetBox(i, j);
+                if (j + 1 < rows)
+                    ASSERT_EQ(box.sides[kSideBottom], board.GetBox(i, j + 1).sides[kSideTop]) << columns << "x" << rows;
+                if (i + 1 < columns)
+                    ASSERT_EQ(box.sides[kSideRight], board.GetBox(i + 1, j).sides[kSideLeft]) << columns << "x" << rows;
+            }
+        }
+    }
+}
+
+TEST(BoardLayout, RefusedSizesChangeNothingButStartPlayerAndHover)
+{
+    PaintedBoard fixture(4, 3);
+    CBoard& board = fixture.board;
+    ASSERT_EQ(RunScript(board, {"autoscore off", "below (0,0)", "right (0,0)", "below (1,1)"}), "");
+    const Snapshot before(board);
+    const std::vector<std::pair<int, int>> refused = {{1, 5}, {5, 1}, {0, 0}, {-3, 4}, {4, -3}, {1001, 2}, {2, 1001},
+                                                      {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 2}};
+    for (const auto& [columns, rows] : refused) {
+        board.HoverAt(180 + 11, 15 + 40); // onto a line, so the new game has a hover to clear
+        fixture.owner.invalidations.clear();
+        board.NewGame(columns, rows, 2);
+        EXPECT_TRUE(Snapshot(board) == before) << columns << " x " << rows;
+        EXPECT_EQ(board.GetStartPlayer(), 2);
+        EXPECT_EQ(board.GetHoverLine(), -1);
+        ASSERT_EQ(fixture.owner.invalidations.size(), 1u);
+        EXPECT_EQ(fixture.owner.invalidations[0], (Invalidation{true, CRect(), true}));
+        board.NewGame(columns, rows, 1);
+    }
+    // The recorded start player is used by the next accepted game.
+    board.NewGame(3, 3, 2);
+    EXPECT_EQ(board.GetCurrentPlayer(), 2);
+}
+
+TEST(BoardLayout, RelayoutKeepsIndicesAndOwners)
+{
+    PaintedBoard fixture(20, 20);
+    CBoard& board = fixture.board;
+    ASSERT_EQ(RunScript(board, {"below (0,0)", "right (3,4)", "autoscore off", "below (5,5)", "right (5,5)", "above (5,5)",
+                                "left (5,5)"}), "");
+    std::vector<int> owners;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        owners.push_back(board.GetLine(k).owner);
+    const int boxOwner = board.GetBox(5, 5).owner;
+    ASSERT_NE(boxOwner, 0);
+    fixture.owner.client = CRect(0, 0, 180 + 30 * 20, 15 + 30 * 20);
+    board.FitToWindow();
+    ASSERT_EQ(board.GetCellWidth(), 30);
+    EXPECT_EQ(BoxRect(board, 1, 0), CRect(30, 1, 60, 31));
+    EXPECT_EQ(LineOf(board, 0), (Literal::Line{true, 3, 30, 29, 30}));
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        ASSERT_EQ(board.GetLine(k).owner, owners[k]) << k;
+    EXPECT_EQ(board.GetBox(5, 5).owner, boxOwner);
+    const Literal::Layout expected = Literal::BuildLayout(20, 20, 30, 30, 2);
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        ASSERT_EQ(LineOf(board, k), expected.lines[k]) << k;
+}
+
+TEST(BoardLayout, OverlappingRegionsGoToTheLowestIndex)
+{
+    PaintedBoard fixture(20, 20, 1, false);
+    const CBoard& board = fixture.board;
+    EXPECT_TRUE(board.GetLine(0).region.PtInRegion(15, 15));
+    EXPECT_TRUE(board.GetLine(2).region.PtInRegion(15, 15));
+    EXPECT_EQ(board.LineAtPoint(15, 15), 0);
+    EXPECT_EQ(board.LineAtPoint(20, 11), 2);
+    EXPECT_EQ(board.LineAtPoint(11, 11), -1);
+}
+
+TEST(BoardLayout, FlatCellsSelectNoLineAcrossThem)
+{
+    // Cell heights of 2 and 3 flatten every horizontal region, widths every vertical one.
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{20, 2}, {20, 3}, {2, 20}, {3, 20}}) {
+        CRecordingWnd owner;
+        CBoard::s_bFirstBuild = true;
+        CBoard board;
+        board.Setup(&owner, 6, 5, width, height, 180, 15, 0, 1);
+        const bool flatHorizontal = height <= 3;
+        int selected = 0;
+        for (int y = -20; y < board.GetBackBuffer().GetHeight() + 20; ++y) {
+            for (int x = -20; x < board.GetBackBuffer().GetWidth() + 20; ++x) {
+                const int line = board.LineAtPoint(x, y);
+                if (line == -1)
+                    continue;
+                ++selected;
+                ASSERT_NE(board.GetLine(line).horizontal, flatHorizontal) << width << "x" << height << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(selected, 0) << "the other direction still selects";
+    }
+}
+
+TEST(BoardLayout, PenOneWithTwoPixelCellsFoldsTwoSidesIntoOnePoint)
+{
+    CRecordingWnd owner;
+    CBoard::s_bFirstBuild = true;
+    CBoard board;
+    board.Setup(&owner, 4, 3, 2, 2, 180, 15, 1, 1);
+    const int columns = 4, rows = 3;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const BoxCell& box = board.GetBox(i, j);
+            ASSERT_EQ(box.sides[kSideBottom], box.sides[kSideRight]);
+            const BoardLine& point = *box.sides[kSideBottom];
+            EXPECT_EQ(LineOf(board, board.IndexOf(&point)), (Literal::Line{true, box.left + 1, box.top + 1, box.left + 1, box.top + 1}));
+        }
+    }
+    const int count = board.GetLineCount();
+    for (int k = count - columns * rows; k < count; ++k) {
+        EXPECT_EQ(LineOf(board, k), (Literal::Line{false, -1, -1, -1, -1})) << k;
+        EXPECT_EQ(board.GetLine(k).owner, 0);
+        EXPECT_TRUE(board.GetLine(k).region.IsEmpty());
+    }
+}
+
+TEST(BoardLayout, FirstBuildLeavesTheBufferAndTheNextOneDrawsTheGrid)
+{
+    PaintedBoard fixture(20, 20, 1, false);
+    CBoard& board = fixture.board;
+    EXPECT_FALSE(CBoard::s_bFirstBuild);
+    EXPECT_FALSE(board.GetBackBuffer().Exists());
+    EXPECT_EQ(board.GetLine(SideIndex(board, "above", 0, 0)).owner, 0) << "the border waits for the first paint";
+    board.NewGame(5, 3, 1);
+    EXPECT_EQ(board.GetLine(SideIndex(board, "above", 0, 0)).owner, 1) << "the grid was drawn";
+    // Before the first paint a new game sets the size the first paint makes.
+    EXPECT_EQ(board.GetBackBuffer().GetWidth(), 2 + 19 * 5);
+    EXPECT_EQ(board.GetBackBuffer().GetHeight(), 2 + 19 * 3);
+    board.Paint(&fixture.screen.dc);
+    EXPECT_EQ(BoardTestAccess::BackBuffer(board).GetDC().GetPixel(96, 58), RGB(60, 60, 60));
+}
+
+TEST(BoardLayout, NoHoveredLineSurvivesASmallerGame)
+{
+    PaintedBoard fixture(20, 20);
+    CBoard& board = fixture.board;
+    board.HoverAt(180 + 370, 15 + 373);
+    ASSERT_GT(board.GetHoverLine(), 100);
+    board.NewGame(2, 2, 1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
+    board.HoverAt(180 + 370, 15 + 373);
+    EXPECT_EQ(board.GetHoverLine(), -1);
+}
+
+TEST(BoardLayout, InputsAtAndBeyondTheLimitsStayWithinThem)
+{
+    using namespace BoardLimits;
+    const std::vector<std::tuple<int, int, int, int>> cases = {
+        // columns, rows, cell size, pen width
+        {kMaxBoxes, kMaxBoxes, 20, 2}, {2, 2, INT_MAX, INT_MAX}, {500, 500, 20, 2}, {2, 2, INT_MIN, INT_MIN},
+        {3, 1000, 1000, 1000}, {1000, 3, 7, -5}};
+    for (const auto& [columns, rows, cell, pen] : cases) {
+        CRecordingWnd owner(CRect(0, 0, INT_MAX, INT_MAX));
+        CBoard::s_bFirstBuild = true;
+        CBoard board;
+        board.Setup(&owner, columns, rows, cell, cell, INT_MIN, INT_MAX, pen, 7);
+        ASSERT_EQ(board.GetColumns(), columns);
+        const long long width = board.GetBackBuffer().GetWidth(), height = board.GetBackBuffer().GetHeight();
+        EXPECT_LE(width, kMaxBufferSide);
+        EXPECT_LE(height, kMaxBufferSide);
+        EXPECT_LE(width * height, kMaxBufferPixels);
+        EXPECT_GE(board.GetCellWidth(), kMinCell);
+        EXPECT_EQ(board.GetCurrentPlayer(), 2);
+        EXPECT_EQ(board.GetPenWidth(), pen) << "the pen width is held as given";
+        const BoxCell& last = board.GetBox(columns - 1, rows - 1);
+        EXPECT_LE(last.right, width + 1);
+        board.HoverAt(INT_MIN, INT_MAX);
+        board.HoverAt(INT_MAX, INT_MIN);
+        EXPECT_EQ(board.GetHoverLine(), -1);
+        board.FitToWindow();
+        board.NewGame(2, 2, 1);
+        EXPECT_EQ(board.GetColumns(), 2);
+    }
+}

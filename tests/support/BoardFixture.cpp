@@ -1,0 +1,121 @@
+#include "tests/support/BoardFixture.h"
+
+#include <sstream>
+
+int SideIndex(const CBoard& board, const std::string& side, int column, int row)
+{
+    const int slot = side == "below" ? kSideBottom : side == "right" ? kSideRight : side == "above" ? kSideTop : kSideLeft;
+    return board.IndexOf(board.GetBox(column, row).sides[slot]);
+}
+
+namespace {
+
+int UnclaimedLines(const CBoard& board)
+{
+    int free = 0;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        free += board.GetLine(k).owner == 0 ? 1 : 0;
+    return free;
+}
+
+void MoveOnto(CBoard& board, int index)
+{
+    const BoardLine& line = board.GetLine(index);
+    const CRect origin = board.GetBoardRect();
+    board.HoverAt(origin.left + (line.x1 + line.x2) / 2, origin.top + (line.y1 + line.y2) / 2);
+}
+
+} // namespace
+
+std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
+{
+    for (const std::string& step : steps) {
+        std::istringstream in(step);
+        std::string word;
+        in >> word;
+        std::ostringstream failure;
+        char punctuation = 0;
+        int column = 0, row = 0;
+        const auto readBox = [&] { in >> punctuation >> column >> punctuation >> row >> punctuation; };
+        if (word == "below" || word == "right" || word == "above" || word == "left") {
+            readBox();
+            const int index = SideIndex(board, word, column, row);
+            MoveOnto(board, index);
+            if (board.GetLine(index).owner == 0 && board.GetHoverLine() != index)
+                failure << "the mouse does not select line " << index;
+            board.ClaimHovered(0, 0);
+        } else if (word == "same") {
+            board.ClaimHovered(0, 0);
+        } else if (word == "off") {
+            board.HoverAt(0, 0);
+            board.ClaimHovered(0, 0);
+        } else if (word == "autoscore") {
+            in >> word;
+            board.SetAutoScore(word == "on");
+        } else if (word == "score") {
+            int one = 0, two = 0, have1 = 0, have2 = 0;
+            in >> one >> punctuation >> two;
+            board.GetScores(have1, have2);
+            if (have1 != one || have2 != two)
+                failure << "scores " << have1 << ":" << have2;
+        } else if (word == "player") {
+            int player = 0;
+            in >> player;
+            if (board.GetCurrentPlayer() != player)
+                failure << "player " << board.GetCurrentPlayer() << " to move";
+        } else if (word == "free") {
+            int free = 0;
+            in >> free;
+            if (UnclaimedLines(board) != free)
+                failure << UnclaimedLines(board) << " lines free";
+        } else if (word == "owner") {
+            int owner = 0;
+            readBox();
+            in >> owner;
+            if (board.GetBox(column, row).owner != owner)
+                failure << "owner " << board.GetBox(column, row).owner;
+        } else if (word == "hover") {
+            in >> word;
+            int expected = -1;
+            if (word != "none") {
+                std::istringstream box(word);
+                box >> punctuation >> column >> punctuation >> row;
+                in >> word;
+                expected = SideIndex(board, word, column, row);
+            }
+            if (board.GetHoverLine() != expected)
+                failure << "hovered line " << board.GetHoverLine();
+        } else {
+            failure << "unknown step";
+        }
+        if (!failure.str().empty())
+            return "at \"" + step + "\": " + failure.str();
+        const std::string broken = CheckInvariants(board);
+        if (!broken.empty())
+            return "after \"" + step + "\": " + broken;
+    }
+    return "";
+}
+
+std::string CheckInvariants(const CBoard& board)
+{
+    int owned = 0;
+    for (int j = 0; j < board.GetRows(); ++j) {
+        for (int i = 0; i < board.GetColumns(); ++i) {
+            const BoxCell& box = board.GetBox(i, j);
+            const bool complete = board.CountSides(i, j) == 4;
+            if ((box.owner != 0) != complete)
+                return "box (" + std::to_string(i) + "," + std::to_string(j) + ") owned " + std::to_string(box.owner) +
+                       " with " + std::to_string(board.CountSides(i, j)) + " sides";
+            owned += box.owner != 0 ? 1 : 0;
+        }
+    }
+    int one = 0, two = 0;
+    board.GetScores(one, two);
+    if (one + two != owned)
+        return "scores " + std::to_string(one) + ":" + std::to_string(two) + " for " + std::to_string(owned) + " boxes";
+    const int hover = board.GetHoverLine();
+    if (hover < -1 || hover >= board.GetLineCount())
+        return "hovered line " + std::to_string(hover);
+    return "";
+}

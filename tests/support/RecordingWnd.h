@@ -1,0 +1,28 @@
+// An owner window for boards under test: reports a chosen client size and records
+// every invalidation it is asked for. No display is needed.
+#pragma once
+
+#include "platform/Wnd.h"
+
+#include <vector>
+
+struct Invalidation {
+    bool whole;   // the whole client area (a null rectangle)
+    CRect rect;
+    bool erase;
+    bool operator==(const Invalidation&) const = default;
+};
+
+class CRecordingWnd : public CWnd {
+public:
+    explicit CRecordingWnd(CRect clientArea = CRect(0, 0, 623, 458)) : client(clientArea) {}
+
+    void GetClientRect(CRect* rect) const override { *rect = client; }
+    void InvalidateRect(const CRect* rect, BOOL erase) override
+    {
+        invalidations.push_back({rect == nullptr, rect ? *rect : CRect(), erase != FALSE});
+    }
+
+    CRect client;
+    std::vector<Invalidation> invalidations;
+};
