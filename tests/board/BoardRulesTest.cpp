@@ -1,1 +1,192 @@
+// The rules, played as scripts: border claim, presses, AutoScore chains, turns, scores, hover.
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardTestAccess.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct Scenario {
+    const char* name;
+    int columns, rows, startPlayer;
+    std::vector<std::string> steps;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+class RulesScript : public testing::TestWithParam<Scenario> {};
+
+TEST_P(RulesScript, Holds)
+{
+    const Scenario& scenario = GetParam();
+    PaintedBoard fixture(scenario.columns, scenario.rows, scenario.startPlayer);
+    EXPECT_EQ(RunScript(fixture.board, scenario.steps), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RulesScript, testing::Values(
+    Scenario{"BorderOnly", 3, 3, 1, {"score 0:0", "player 1", "free 12"}},
+    Scenario{"TwoByTwoAutoScoreHandsEveryBoxOver", 2, 2, 1,
+             {"right (0,0)", "score 0:4", "player 2", "free 0", "owner (0,0) 2", "owner (1,1) 2"}},
+    Scenario{"TwoByTwoAutoScoreFromAnotherLine", 2, 2, 1, {"below (1,0)", "score 0:4", "player 2", "free 0"}},
+    Scenario{"TwoByTwoWithoutAutoScore", 2, 2, 1,
+             {"autoscore off", "right (0,0)", "score 0:0", "player 2", "below (0,0)", "score 0:1", "player 2",
+              "owner (0,0) 2", "below (1,0)", "score 0:2", "player 2", "right (0,1)", "score 0:4", "player 2",
+              "free 0", "owner (0,1) 2", "owner (1,1) 2"}},
+    Scenario{"ThreeByThreeChain", 3, 3, 1,
+             {"below (0,0)", "owner (0,0) 2", "score 0:1", "player 2", "below (1,0)", "owner (1,0) 1",
+              "owner (2,0) 1", "score 2:1", "player 1"}},
+    Scenario{"FiveByTwoInOnePress", 5, 2, 1,
+             {"below (1,0)", "player 2", "below (2,0)", "player 1", "below (3,0)", "score 0:0", "player 2",
+              "right (0,0)", "score 10:0", "free 0", "player 1"}},
+    Scenario{"PressOnAClaimedLineChangesNothing", 4, 4, 1,
+             {"below (1,1)", "player 2", "same", "player 2", "score 0:0", "free 23"}},
+    Scenario{"PressBesideTheBoardOrOnTheBorder", 4, 4, 1,
+             {"off", "player 1", "free 24", "above (1,0)", "player 1", "free 24", "hover none"}},
+    Scenario{"AutoScoreSwitchedOnWithAThreeSidedBox", 3, 3, 1,
+             {"autoscore off", "below (0,0)", "player 2", "score 0:0", "autoscore on", "score 0:0",
+              "below (1,1)", "owner (0,0) 1", "score 1:0", "player 1"}},
+    Scenario{"PressCompletesABoxAndLeavesAThreeSidedOne", 3, 3, 1,
+             {"autoscore off", "below (0,0)", "below (1,0)", "score 0:0", "player 1", "autoscore on",
+              "right (0,0)", "owner (0,0) 2", "owner (1,0) 2", "owner (2,0) 2", "score 0:3", "player 2"}},
+    Scenario{"AutoScoreOffCompletingTwoBoxesMovesAgain", 3, 2, 2,
+             {"autoscore off", "below (0,0)", "below (1,0)", "right (1,0)", "player 1", "score 0:0",
+              "right (0,0)", "owner (0,0) 1", "owner (1,0) 1", "score 2:0", "player 1"}},
+    Scenario{"HoverSelection", 4, 4, 1,
+             {"hover none", "below (1,1)", "hover (1,1) below", "autoscore off"}}),
+    [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST(BorderClaim, AlternatesOverColumnsThenRows)
+{
+    // columns, rows, owners of the columns' top and bottom lines, owners of the rows' left and right lines
+    const std::vector<std::tuple<int, int, std::vector<int>, std::vector<int>>> boards = {
+        {3, 2, {1, 2, 1}, {2, 1}}, {4, 3, {1, 2, 1, 2}, {1, 2, 1}}, {5, 3, {1, 2, 1, 2, 1}, {2, 1, 2}}};
+    for (const auto& [columns, rows, top, left] : boards) {
+        PaintedBoard fixture(columns, rows);
+        const CBoard& board = fixture.board;
+        for (int i = 0; i < columns; ++i) {
+            EXPECT_EQ(board.GetLine(SideIndex(board, "above", i, 0)).owner, top[i]) << columns << "x" << rows << " column " << i;
+            EXPECT_EQ(board.GetLine(SideIndex(board, "below", i, rows - 1)).owner, top[i]);
+        }
+        for (int j = 0; j < rows; ++j) {
+            EXPECT_EQ(board.GetLine(SideIndex(board, "left", 0, j)).owner, left[j]) << columns << "x" << rows << " row " << j;
+            EXPECT_EQ(board.GetLine(SideIndex(board, "right", columns - 1, j)).owner, left[j]);
+        }
+    }
+}
+
+TEST(BorderClaim, GivesCornersTwoSidesEdgesOneAndInnerBoxesNone)
+{
+    PaintedBoard fixture(20, 20);
+    const CBoard& board = fixture.board;
+    int inner = 0;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        inner += board.GetLine(k).owner == 0 ? 1 : 0;
+    EXPECT_EQ(inner, 760);
+    for (int j = 0; j < 20; ++j) {
+        for (int i = 0; i < 20; ++i) {
+            const int edges = (i == 0) + (i == 19) + (j == 0) + (j == 19);
+            ASSERT_EQ(board.CountSides(i, j), edges) << i << "," << j;
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(board.GetLine(SideIndex(board, "above", i, 0)).owner, i % 2 == 0 ? 1 : 2);
+        EXPECT_EQ(board.GetLine(SideIndex(board, "left", 0, i)).owner, i % 2 == 0 ? 1 : 2);
+    }
+    int one = -1, two = -1;
+    board.GetScores(one, two);
+    EXPECT_EQ(one + two, 0);
+    // Drawing the grid again gives the same owners and changes nothing else.
+    std::vector<int> owners;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        owners.push_back(board.GetLine(k).owner);
+    fixture.board.ClaimBorder();
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        ASSERT_EQ(board.GetLine(k).owner, owners[k]);
+}
+
+TEST(Hover, InvalidatesTheBoardOnlyWhenTheSelectionChanges)
+{
+    PaintedBoard fixture(20, 20);
+    CBoard& board = fixture.board;
+    const Invalidation boardRect{false, CRect(180, 15, 180 + 382, 15 + 382), false};
+    const auto invalidations = [&] { return fixture.owner.invalidations.size(); };
+    board.HoverAt(180 + 11, 15 + 40); // below (0,1)... the line between rows 1 and 2 of column 0
+    const int first = board.GetHoverLine();
+    EXPECT_EQ(first, SideIndex(board, "below", 0, 1));
+    ASSERT_EQ(invalidations(), 1u);
+    EXPECT_EQ(fixture.owner.invalidations[0], boardRect);
+    board.HoverAt(180 + 12, 15 + 41); // within the same region
+    EXPECT_EQ(invalidations(), 1u);
+    board.HoverAt(180 + 11, 15 + 1); // the border line above (0,0): claimed
+    EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(invalidations(), 2u);
+    board.HoverAt(180 + 11, 15 + 40);
+    board.HoverAt(180 + 11, 15 + 11); // the middle of box (0,0): no line
+    EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(invalidations(), 4u);
+    board.HoverAt(180 + 10, 15 + 10);
+    EXPECT_EQ(invalidations(), 4u) << "still no line: nothing to redraw";
+    // After a press the claimed line stays selected until the mouse leaves it.
+    board.HoverAt(180 + 11, 15 + 40);
+    board.ClaimHovered(0, 0);
+    EXPECT_EQ(board.GetHoverLine(), first);
+    EXPECT_EQ(fixture.owner.invalidations.back(), boardRect);
+    board.HoverAt(180 + 12, 15 + 41);
+    EXPECT_EQ(board.GetHoverLine(), first) << "within the claimed line's region nothing changes";
+    board.HoverAt(180 + 10, 15 + 10);
+    EXPECT_EQ(board.GetHoverLine(), -1);
+}
+
+// Plays random games to the end and checks the rules' invariants after every press.
+TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
+{
+    enum Mode { kOn, kOff, kToggled };
+    std::mt19937 random(20261215);
+    int games = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int columns = 2 + static_cast<int>(random() % 11), rows = 2 + static_cast<int>(random() % 8);
+        const Mode mode = static_cast<Mode>(round % 3);
+        PaintedBoard fixture(columns, rows, 1 + static_cast<int>(random() % 2));
+        CBoard& board = fixture.board;
+        board.SetAutoScore(mode != kOff);
+        std::vector<int> boxOwners(columns * rows, 0);
+        int lastOne = 0, lastTwo = 0;
+        for (;;) {
+            std::vector<int> free;
+            for (int k = 0; k < board.GetLineCount(); ++k)
+                if (board.GetLine(k).owner == 0)
+                    free.push_back(k);
+            if (free.empty())
+                break;
+            if (mode == kToggled && random() % 4 == 0)
+                board.SetAutoScore(!board.GetAutoScore());
+            const int pressed = free[random() % free.size()];
+            ASSERT_FALSE(mode == kOn && free.size() == 1) << "a press met the last line with AutoScore on throughout";
+            const BoardLine& line = board.GetLine(pressed);
+            board.HoverAt(180 + (line.x1 + line.x2) / 2, 15 + (line.y1 + line.y2) / 2);
+            ASSERT_EQ(board.GetHoverLine(), pressed);
+            board.ClaimHovered(0, 0);
+            ASSERT_GT(line.owner, 0);
+            ASSERT_EQ(CheckInvariants(board), "");
+            int one = 0, two = 0;
+            board.GetScores(one, two);
+            ASSERT_TRUE(one >= lastOne && two >= lastTwo);
+            lastOne = one;
+            lastTwo = two;
+            for (int j = 0; j < rows; ++j)
+                for (int i = 0; i < columns; ++i) {
+                    int& known = boxOwners[j * columns + i];
+                    ASSERT_TRUE(known == 0 || known == board.GetBox(i, j).owner) << "an owned box changed owner";
+                    known = board.GetBox(i, j).owner;
+                }
+            ASSERT_TRUE(board.GetCurrentPlayer() == 1 || board.GetCurrentPlayer() == 2);
+        }
+        ASSERT_EQ(lastOne + lastTwo, columns * rows);
+        ++games;
+    }
+    EXPECT_EQ(games, 3000);
+}
+
+} // namespace
