@@ -1,1 +1,287 @@
+// The board's pictures: grid, border lines, marks, hover line, pens, and the relayout that
+// must draw exactly what a fresh drawing of the same game draws.
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardTestAccess.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGrey = RGB(60, 60, 60);
+constexpr COLORREF kGreen = RGB(10, 200, 10);
+constexpr COLORREF kBlue = RGB(100, 100, 255);
+constexpr COLORREF kPlayer[3] = {kGrey, kGreen, kBlue};
+
+COLORREF Pixel(CBoard& board, int x, int y)
+{
+    return BoardTestAccess::BackBuffer(board).GetDC().GetPixel(x, y);
+}
+
+std::vector<COLORREF> Picture(CBoard& board)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < board.GetBackBuffer().GetHeight(); ++y)
+        for (int x = 0; x < board.GetBackBuffer().GetWidth(); ++x)
+            pixels.push_back(Pixel(board, x, y));
+    return pixels;
+}
+
+} // namespace
+
+TEST(BoardPicture, StartUpGrid)
+{
+    PaintedBoard fixture;
+    CBoard& board = fixture.board;
+    ASSERT_EQ(board.GetBackBuffer().GetWidth(), 382);
+    // Box (0, 0)'s outline runs over x 1 to 20, box (1, 0)'s over 20 to 39; insides are black.
+    for (const int x : {20, 39, 362})
+        EXPECT_EQ(Pixel(board, x, 10), kGrey) << x;
+    EXPECT_EQ(Pixel(board, 381, 381), kGrey) << "the last box's corner";
+    for (const int x : {2, 10, 19, 21, 38})
+        EXPECT_EQ(Pixel(board, x, 10), kBlack) << x;
+    EXPECT_EQ(Pixel(board, 1, 1), kGrey) << "a corner the border lines stop short of";
+    EXPECT_EQ(Pixel(board, 10, 20), kGrey) << "an unclaimed inner line is the grid";
+    EXPECT_EQ(Pixel(board, 0, 0), kBlack) << "background";
+    // Border lines in their owners' colours, two pixels wide, centred on their rows and columns.
+    for (int i = 0; i < 20; ++i) {
+        const int middle = 10 + i * 19;
+        const COLORREF colour = kPlayer[i % 2 == 0 ? 1 : 2];
+        EXPECT_EQ(Pixel(board, middle, 0), colour) << i;
+        EXPECT_EQ(Pixel(board, middle, 1), colour) << i;
+        EXPECT_EQ(Pixel(board, middle, 2), kBlack) << i;
+        EXPECT_EQ(Pixel(board, middle, 380), colour) << i;
+        EXPECT_EQ(Pixel(board, middle, 381), colour) << i;
+        EXPECT_EQ(Pixel(board, 1, middle), colour) << i;
+        EXPECT_EQ(Pixel(board, 381, middle), colour) << i;
+    }
+}
+
+TEST(BoardPicture, FiveByThreeBorder)
+{
+    PaintedBoard fixture(5, 3);
+    CBoard& board = fixture.board;
+    board.NewGame(5, 3, 1);
+    const int columns[5] = {1, 2, 1, 2, 1}, rows[3] = {2, 1, 2};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Pixel(board, 10 + 19 * i, 1), kPlayer[columns[i]]) << i;
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(Pixel(board, 1, 10 + 19 * j), kPlayer[rows[j]]) << j;
+}
+
+TEST(BoardPicture, MarksOfBothPlayers)
+{
+    for (const int player : {1, 2}) {
+        PaintedBoard fixture;
+        CBoard& board = fixture.board;
+        board.MarkBox(0, 0, player);
+        // The mark fills (5, 5, 17, 17); a two-pixel pen on a diagonal reaches a pixel beyond.
+        const int reach = player == 1 ? 0 : 1;
+        for (int y = 2; y < 20; ++y) {
+            for (int x = 2; x < 20; ++x) {
+                const bool inside = x >= 5 - reach && x < 18 + reach && y >= 5 - reach && y < 18 + reach;
+                if (!inside) {
+                    ASSERT_EQ(Pixel(board, x, y), kBlack) << player << " at " << x << "," << y;
+                }
+            }
+        }
+        if (player == 1) {
+            EXPECT_EQ(Pixel(board, 10, 5), kGreen);
+            EXPECT_EQ(Pixel(board, 5, 10), kGreen);
+            EXPECT_EQ(Pixel(board, 16, 11), kGreen);
+            EXPECT_EQ(Pixel(board, 11, 11), kBlack) << "black inside the ring";
+        } else {
+            EXPECT_EQ(Pixel(board, 5, 5), kBlue);
+            EXPECT_EQ(Pixel(board, 11, 11), kBlue);
+            EXPECT_EQ(Pixel(board, 16, 16), kBlue);
+            EXPECT_EQ(Pixel(board, 16, 6), kBlue);
+            EXPECT_EQ(Pixel(board, 6, 16), kBlue);
+            EXPECT_EQ(Pixel(board, 11, 5), kBlack);
+        }
+        board.MarkBox(1, 0, 0);
+        EXPECT_EQ(Pixel(board, 30, 10), kBlack) << "owner 0 draws nothing";
+    }
+}
+
+TEST(BoardPicture, MarkWithoutRoomDrawsNothing)
+{
+    PaintedBoard fixture;
+    CBoard& board = fixture.board;
+    const std::vector<COLORREF> before = Picture(board);
+    board.SetPenWidth(5); // 4 x 5 reaches the cell size of 20
+    board.MarkBox(3, 3, 1);
+    board.MarkBox(4, 4, 2);
+    EXPECT_EQ(Picture(board), before);
+}
+
+TEST(BoardPicture, GridPenStaysOnePixelAtEveryPenWidth)
+{
+    for (const int pen : {-3, 0, 1, 2, 5, 9}) {
+        PaintedBoard fixture(4, 4);
+        CBoard& board = fixture.board;
+        board.SetPenWidth(pen);
+        board.NewGame(4, 4, 1);
+        const BoxCell& box = board.GetBox(1, 1);
+        const int x = box.left, y = (box.top + box.bottom) / 2;
+        EXPECT_EQ(Pixel(board, x, y), kGrey) << pen;
+        EXPECT_EQ(Pixel(board, x - 1, y), kBlack) << pen;
+        EXPECT_EQ(Pixel(board, x + 1, y), kBlack) << pen;
+    }
+}
+
+TEST(BoardPicture, HoverLineOnlyOnTheScreenInTheMoversColour)
+{
+    PaintedBoard fixture;
+    CBoard& board = fixture.board;
+    CDC& screen = fixture.screen.dc;
+    const int line = SideIndex(board, "below", 0, 1); // (3, 39) to (19, 39)
+    board.HoverAt(180 + 11, 15 + 39);
+    ASSERT_EQ(board.GetHoverLine(), line);
+    board.Paint(&screen);
+    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 39), kGreen);
+    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 38), kGreen);
+    EXPECT_EQ(Pixel(board, 10, 39), kGrey) << "never in the back buffer";
+    board.ClaimHovered(0, 0); // player 1 claims; player 2 moves next
+    board.Paint(&screen);
+    EXPECT_EQ(board.GetCurrentPlayer(), 2);
+    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 39), kGreen) << "the claimer's colour, not the mover's";
+    board.HoverAt(180 + 11 + 19, 15 + 39);
+    board.Paint(&screen);
+    EXPECT_EQ(screen.GetPixel(180 + 29, 15 + 39), kBlue);
+    board.HoverAt(180 + 10, 15 + 10);
+    board.Paint(&screen);
+    EXPECT_EQ(screen.GetPixel(180 + 29, 15 + 39), kGrey) << "the next copy wipes the old hover line";
+}
+
+TEST(BoardPicture, WidePenHoverLineStaysOnTheBoard)
+{
+    PaintedBoard fixture(3, 3);
+    CBoard& board = fixture.board;
+    board.SetPenWidth(40);
+    board.HoverAt(180 + 11, 15 + 20);
+    ASSERT_NE(board.GetHoverLine(), -1);
+    fixture.screen.Fill(RGB(1, 2, 3));
+    board.Paint(&fixture.screen.dc);
+    for (int x = 150; x < 260; ++x) {
+        ASSERT_EQ(fixture.screen.dc.GetPixel(x, 14), RGB(1, 2, 3)) << x;
+        if (x < 180) {
+            ASSERT_EQ(fixture.screen.dc.GetPixel(x, 20), RGB(1, 2, 3)) << x;
+        }
+    }
+}
+
+TEST(BoardPicture, SetPenWidthAloneChangesNothingOnScreen)
+{
+    PaintedBoard fixture;
+    CBoard& board = fixture.board;
+    const std::vector<COLORREF> before = Picture(board);
+    board.SetPenWidth(6);
+    EXPECT_EQ(Picture(board), before);
+    EXPECT_EQ(board.GetBackBuffer().GetWidth(), 382);
+    board.HoverAt(180 + 11, 15 + 39);
+    board.ClaimHovered(0, 0);
+    EXPECT_EQ(Pixel(board, 10, 36), kGreen) << "the next claimed line is six pixels wide";
+    EXPECT_EQ(Pixel(board, 10, 41), kGreen);
+    EXPECT_EQ(Pixel(board, 10, 42), kBlack);
+}
+
+TEST(FitToWindow, DoesNothingBeforeSetUpOrPaintOrOnATinyWindow)
+{
+    CBoard unset;
+    unset.FitToWindow();
+    EXPECT_EQ(unset.GetCellWidth(), 0);
+
+    PaintedBoard unpainted(20, 20, 1, false);
+    unpainted.owner.client = CRect(0, 0, 780, 520);
+    unpainted.board.FitToWindow();
+    EXPECT_FALSE(unpainted.board.GetBackBuffer().Exists());
+    EXPECT_EQ(unpainted.board.GetBackBuffer().GetWidth(), 382);
+    EXPECT_EQ(unpainted.board.GetBox(1, 0).left, 20) << "laid out at the next new game, not now";
+    EXPECT_TRUE(unpainted.owner.invalidations.empty());
+
+    PaintedBoard painted;
+    for (const CRect& client : {CRect(0, 0, 0, 0), CRect(0, 0, 100, 600), CRect(0, 0, 219, 600)}) {
+        painted.owner.client = client;
+        painted.board.FitToWindow();
+        EXPECT_EQ(painted.board.GetBackBuffer().GetWidth(), 382);
+        EXPECT_EQ(painted.board.GetCellWidth(), 20) << "values below 2 are not held";
+    }
+    EXPECT_TRUE(painted.owner.invalidations.empty());
+}
+
+TEST(FitToWindow, FollowsTheWindowWithAndWithoutSquareCells)
+{
+    for (const bool square : {true, false}) {
+        PaintedBoard fixture;
+        CBoard& board = fixture.board;
+        board.SetSameSize(square);
+        fixture.owner.client = CRect(0, 0, 780, 520);
+        board.FitToWindow();
+        EXPECT_EQ(board.GetCellWidth(), square ? 25 : 30);
+        EXPECT_EQ(board.GetCellHeight(), 25);
+        EXPECT_EQ(board.GetBackBuffer().GetWidth(), square ? 482 : 582);
+        EXPECT_EQ(board.GetBackBuffer().GetHeight(), 482);
+        const std::vector<Invalidation> expected = {{false, CRect(180, 15, 562, 397), true},
+                                                    {false, CRect(180, 15, 180 + (square ? 482 : 582), 497), true}};
+        EXPECT_EQ(fixture.owner.invalidations, expected);
+        fixture.owner.invalidations.clear();
+        board.FitToWindow();
+        EXPECT_TRUE(fixture.owner.invalidations.empty()) << "nothing changed: nothing laid out";
+        board.SetPenWidth(4);
+        board.FitToWindow();
+        EXPECT_EQ(board.GetBackBuffer().GetWidth(), square ? 484 : 584) << "a new pen width lays out at once";
+    }
+}
+
+// After a relayout in the middle of a game the back buffer is, pixel for pixel, a fresh
+// drawing of the same game at the new size. (With pen width 0 lines meet at the dots, so
+// which colour a dot shows depends on the order of the presses; from 1 on they never touch.)
+TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
+{
+    const std::vector<std::string> game = {"below (0,0)", "right (1,1)", "autoscore off", "below (2,2)", "right (2,2)",
+                                           "above (2,2)", "left (2,2)", "below (4,1)", "autoscore on", "right (3,3)"};
+    struct Case { int cell, pen; bool square; };
+    for (const Case& c : std::vector<Case>{{30, 2, true}, {12, 2, true}, {25, 1, true}, {40, 6, false}, {7, 1, true}, {16, 3, false}}) {
+        PaintedBoard played(6, 5);
+        ASSERT_EQ(RunScript(played.board, game), "");
+        int one = 0, two = 0;
+        played.board.GetScores(one, two);
+        ASSERT_GT(one + two, 0);
+        played.board.SetSameSize(c.square);
+        played.board.SetPenWidth(c.pen);
+        played.owner.client = CRect(0, 0, 180 + 6 * c.cell, 15 + 5 * (c.square ? c.cell : c.cell + 3));
+        const int hovered = played.board.GetHoverLine();
+        played.board.FitToWindow();
+        ASSERT_EQ(played.board.GetCellWidth(), c.cell);
+        EXPECT_EQ(played.board.GetHoverLine(), hovered);
+
+        CRecordingWnd owner;
+        CBoard fresh;
+        CBoard::s_bFirstBuild = true;
+        fresh.Setup(&owner, 6, 5, played.board.GetCellWidth(), played.board.GetCellHeight(), 180, 15, c.pen, 1);
+        CTestScreen screen;
+        fresh.Paint(&screen.dc);
+        ASSERT_EQ(RunScript(fresh, game), "");
+        const std::vector<COLORREF> relaid = Picture(played.board), drawn = Picture(fresh);
+        ASSERT_EQ(relaid.size(), drawn.size());
+        const int width = fresh.GetBackBuffer().GetWidth();
+        for (size_t k = 0; k < relaid.size(); ++k)
+            ASSERT_EQ(relaid[k], drawn[k]) << "cell " << c.cell << " pen " << c.pen << " at " << k % width << "," << k / width;
+    }
+}
+
+TEST(BoardPicture, WritesPicturesForPeopleToSee)
+{
+    PaintedBoard start;
+    PaintedBoard middle(8, 6);
+    ASSERT_EQ(RunScript(middle.board, {"below (0,0)", "right (2,1)", "autoscore off", "below (3,3)", "right (3,3)",
+                                       "above (3,3)", "left (3,3)", "below (5,2)", "right (5,2)", "above (5,2)",
+                                       "left (5,2)", "below (6,4)"}), "");
+    middle.board.HoverAt(180 + 11 + 19 * 6, 15 + 20 + 19 * 2);
+    for (auto* fixture : {&start, &middle}) {
+        fixture->screen.Fill(RGB(240, 240, 240));
+        fixture->board.Paint(&fixture->screen.dc);
+    }
+    EXPECT_TRUE(start.screen.bitmap.SaveAsPng("board-start.png"));
+    EXPECT_TRUE(middle.screen.bitmap.SaveAsPng("board-middle.png"));
+}
