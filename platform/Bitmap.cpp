@@ -4,6 +4,8 @@
 #include "platform/DC.h"
 #include "platform/qt/QtConvert.h"
 
+#include <cstring>
+
 CBitmap::CBitmap() : m_pImpl(std::make_unique<Impl>()) {}
 
 CBitmap::~CBitmap()
@@ -54,4 +56,13 @@ bool CBitmap::Swap(CBitmap& other)
         return false;
     m_pImpl->image.swap(other.m_pImpl->image);
     return true;
+}
+
+BOOL CBitmap::SetBitmapBits(DWORD count, const void* bits)
+{
+    QImage& image = m_pImpl->image;
+    if (image.isNull() || bits == nullptr || count != static_cast<DWORD>(image.sizeInBytes()))
+        return FALSE;
+    std::memcpy(image.bits(), bits, count);
+    return TRUE;
 }

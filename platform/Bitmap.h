@@ -28,6 +28,8 @@ public:
     // The colour of one pixel, or CLR_INVALID outside the picture.
     COLORREF GetPixel(int x, int y) const;
     BOOL SaveAsPng(const char* path) const;
+    // Replaces the picture's pixels with `count` bytes of rows of 32-bit 0x00RRGGBB pixels, top row first.
+    BOOL SetBitmapBits(DWORD count, const void* bits);
     // Exchanges the pictures of two bitmaps that no surface holds; false otherwise.
     bool Swap(CBitmap& other);
 

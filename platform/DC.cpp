@@ -4,7 +4,9 @@
 #include "platform/DC.h"
 
 #include "platform/Bitmap.h"
+#include "platform/PaintDC.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/WndState.h"
 
 struct CDC::Impl {
     bool memory = false;
@@ -245,4 +247,15 @@ void CDC::IntersectClipRect(const CRect* rect)
 COLORREF CDC::GetPixel(int x, int y) const
 {
     return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
+}
+
+CPaintDC::CPaintDC(CWnd* window)
+{
+    if (window != nullptr)
+        m_pImpl->Begin(window->GetState().paintPainter);
+}
+
+CPaintDC::~CPaintDC()
+{
+    m_pImpl->painter = nullptr;
 }

@@ -1,14 +1,21 @@
-// Windows: the client rectangle, invalidation and, for real windows, message routing.
-// A CWnd without a window behind it measures 0 x 0 and invalidates nothing; tests derive
+// Windows: the client rectangle, invalidation, message routing and the dialog-item calls.
+// A CWnd with no window behind it measures 0 x 0 and invalidates nothing; tests derive
 // from it to give the board an owner window that records what it is asked.
 #pragma once
 
+#include "platform/CmdTarget.h"
 #include "platform/WinTypes.h"
 
-class CWnd {
+#include <memory>
+#include <string>
+
+class CFont;
+class CMenu;
+
+class CWnd : public CCmdTarget {
 public:
-    CWnd() = default;
-    virtual ~CWnd() = default;
+    CWnd();
+    ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
@@ -17,4 +24,46 @@ public:
     // Schedules a repaint of a rectangle of the client area (null: all of it); `erase`
     // repaints the window's background under it first.
     virtual void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+    void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
+
+    bool HasWindow() const;
+    // Delivers a message to this window at once: its tables first, then default handling.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    BOOL IsIconic() const;
+    std::string GetWindowText() const;
+    void SetWindowText(const char* text);
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    // The window's own copy of the system menu; null for a window without one.
+    CMenu* GetSystemMenu(BOOL revert);
+
+    // Controls of a dialog, by id. A missing control reads as empty and unchecked.
+    CWnd* GetDlgItem(int id) const;
+    // Signed decimal; leading and trailing blanks are skipped; empty, non-numeric or
+    // out-of-range text reads as 0 with *translated FALSE.
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const char* text);
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+
+    // Platform-private state of the window behind this object.
+    struct State;
+    State& GetState() const { return *m_pState; }
+
+protected:
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The default handling of the message being handled now.
+    LRESULT Default();
+
+private:
+    std::unique_ptr<State> m_pState;
 };
+
+// Reads a number as dialog boxes read their text (see CWnd::GetDlgItemInt).
+int AfxParseInt(const std::string& text, bool* ok);
+
+int GetSystemMetrics(int index);

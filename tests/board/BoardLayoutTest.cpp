@@ -100,10 +100,12 @@ TEST(BoardLayout, NeighboursShareOneLine)
         for (int j = 0; j < rows; ++j) {
             for (int i = 0; i < columns; ++i) {
                 const BoxCell& box = board.GetBox(i, j);
-                if (j + 1 < rows)
+                if (j + 1 < rows) {
                     ASSERT_EQ(box.sides[kSideBottom], board.GetBox(i, j + 1).sides[kSideTop]) << columns << "x" << rows;
-                if (i + 1 < columns)
+                }
+                if (i + 1 < columns) {
                     ASSERT_EQ(box.sides[kSideRight], board.GetBox(i + 1, j).sides[kSideLeft]) << columns << "x" << rows;
+                }
             }
         }
     }

@@ -1,0 +1,178 @@
+#include "platform/Automation.h"
+
+#include "platform/Bitmap.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/WndState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+QWidget* WidgetOf(CWnd* window)
+{
+    return window != nullptr ? window->GetState().widget.data() : nullptr;
+}
+
+Qt::Key QtKey(int key)
+{
+    switch (key) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_F1: return Qt::Key_F1;
+    default: return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
+    }
+}
+
+} // namespace
+
+void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr)
+        return;
+    const QPoint at(point.x, point.y);
+    QWidget* target = top->childAt(at);
+    if (target == nullptr)
+        target = top;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons held = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress, button = Qt::LeftButton, held = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease, button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress, button = Qt::RightButton, held = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
+    default: break;
+    }
+    const QPointF local = target->mapFrom(top, at);
+    QMouseEvent event(type, local, top->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void AfxSimulateKey(CWnd* window, int key, bool alt)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr)
+        return;
+    QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
+    const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+    const bool printable = key >= 0x20 && key < 0x7F && key != VK_SPACE;
+    const QString text = printable ? QString(QChar(key)) : (key == VK_SPACE ? QString(" ") : QString());
+    QKeyEvent press(QEvent::KeyPress, QtKey(key), modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, QtKey(key), modifiers, text);
+    if (QWidget* still = top->focusWidget(); still != nullptr)
+        QApplication::sendEvent(still, &release);
+}
+
+void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)
+{
+    QWidget* control = dialog != nullptr ? dialog->GetState().Control(controlId) : nullptr;
+    if (control == nullptr)
+        return;
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    if (text.empty()) {
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(control, &erase);
+    }
+    for (const QChar character : QString::fromUtf8(text.c_str())) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(control, &press);
+    }
+}
+
+void AfxSimulateResize(CWnd* window, int width, int height)
+{
+    if (QWidget* top = WidgetOf(window))
+        top->resize(width, height);
+    AfxProcessEvents();
+}
+
+void AfxProcessEvents()
+{
+    QApplication::processEvents();
+}
+
+bool AfxGrabWindow(CWnd* window, CBitmap& picture)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr || top->width() < 1 || top->height() < 1)
+        return false;
+    const QImage image = top->grab().toImage().convertToFormat(kScreenFormat);
+    return picture.CreateCompatibleBitmap(nullptr, image.width(), image.height()) &&
+           picture.SetBitmapBits(static_cast<DWORD>(image.sizeInBytes()), image.constBits());
+}
+
+void AfxRunWhenModal(std::function<void(CWnd* dialog)> action)
+{
+    std::set<QWidget*> running;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            running.insert(widget);
+    auto* timer = new QTimer(QApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, running, action] {
+        auto* modal = dynamic_cast<CDialogWidget*>(QApplication::activeModalWidget());
+        if (modal == nullptr || running.count(modal) != 0 || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal->Owner());
+    });
+    timer->start(5);
+}
+
+int AfxGetFocusId(CWnd* dialog)
+{
+    QWidget* top = WidgetOf(dialog);
+    if (top == nullptr)
+        return 0;
+    for (const auto& [id, control] : dialog->GetState().controls)
+        if (control != nullptr && control == top->focusWidget())
+            return id;
+    return 0;
+}
+
+bool AfxIsWindowVisible(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr && top->isVisible();
+}
+
+bool AfxIsMenuOpen(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr)
+        return false;
+    for (const QMenu* menu : top->findChildren<QMenu*>())
+        if (menu->isVisible())
+            return true;
+    return false;
+}
+
+void AfxCloseMenus(CWnd* window)
+{
+    if (QWidget* top = WidgetOf(window))
+        for (QMenu* menu : top->findChildren<QMenu*>())
+            menu->hide();
+}
+
+CRect AfxGetWindowRect(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr ? FromQRect(top->frameGeometry()) : CRect();
+}

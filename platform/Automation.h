@@ -1,0 +1,43 @@
+// Drives real windows as a person would, with real Qt events delivered through Qt's own
+// routing (the control under the pointer, the focused control): for the widget tests and
+// the soak, which cannot see Qt themselves.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <functional>
+#include <string>
+
+class CBitmap;
+class CWnd;
+
+constexpr int VK_BACK = 0x08;
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_F1 = 0x70;
+
+// A mouse event at a client point of a top-level window: WM_MOUSEMOVE, WM_LBUTTONDOWN,
+// WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP. It goes to the control under the point
+// unless that control lets the mouse through.
+void AfxSimulateMouse(CWnd* window, UINT message, CPoint point);
+// A key pressed and released at the focused control of the window: a VK_ code or a
+// printable character.
+void AfxSimulateKey(CWnd* window, int key, bool alt = false);
+// Focuses a control, selects its text and types `text` over it.
+void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
+void AfxSimulateResize(CWnd* window, int width, int height);
+void AfxProcessEvents();
+// The window's picture as the screen would show it (its paint runs).
+bool AfxGrabWindow(CWnd* window, CBitmap& picture);
+// Runs `action` once a dialog that is not running yet runs modally, from its message loop.
+void AfxRunWhenModal(std::function<void(CWnd* dialog)> action);
+// The id of the dialog's focused control, or 0.
+int AfxGetFocusId(CWnd* dialog);
+bool AfxIsWindowVisible(CWnd* window);
+// True while a pop-up menu of the window is open.
+bool AfxIsMenuOpen(CWnd* window);
+void AfxCloseMenus(CWnd* window);
+// The window's size with its frame, and its position on the screen.
+CRect AfxGetWindowRect(CWnd* window);

@@ -1,0 +1,88 @@
+// Fonts and menus on QFont and QMenu.
+#include "platform/Controls.h"
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/WndState.h"
+
+#include <QAction>
+
+QString AfxSubstituteFace(const QString& face)
+{
+    // The program names Windows faces; Debian ships DejaVu, whose condensed cut keeps
+    // the panel's texts within their dialog-unit widths.
+    if (face == "MS Sans Serif" || face == "MS Shell Dlg")
+        return "DejaVu Sans Condensed";
+    if (face == "Tahoma")
+        return "DejaVu Sans";
+    return face;
+}
+
+int AfxPointsToPixels(int tenthsOfPoint)
+{
+    return 96 * tenthsOfPoint / 720;
+}
+
+CFont::CFont() : m_pImpl(std::make_unique<Impl>()) {}
+CFont::~CFont() = default;
+
+BOOL CFont::CreatePointFont(int tenths, const char* face, CDC* /*dc*/)
+{
+    QFont font(AfxSubstituteFace(FromUtf8(face)));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, AfxPointsToPixels(tenths)));
+    m_pImpl->font = font;
+    m_pImpl->created = true;
+    return TRUE;
+}
+
+BOOL CFont::DeleteObject()
+{
+    const BOOL had = m_pImpl->created ? TRUE : FALSE;
+    m_pImpl->created = false;
+    return had;
+}
+
+bool CFont::IsCreated() const { return m_pImpl->created; }
+int CFont::GetPixelHeight() const { return m_pImpl->created ? m_pImpl->font.pixelSize() : 0; }
+
+CMenu::CMenu() : m_pImpl(std::make_unique<Impl>()) {}
+CMenu::~CMenu() = default;
+
+BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text)
+{
+    QMenu* menu = m_pImpl->menu;
+    if (menu == nullptr)
+        return FALSE;
+    if (flags & MF_SEPARATOR) {
+        menu->addSeparator();
+        return TRUE;
+    }
+    QAction* action = menu->addAction(FromUtf8(text));
+    action->setData(id);
+    CWnd* owner = m_pImpl->owner;
+    QObject::connect(action, &QAction::triggered, menu, [owner, id] {
+        if (owner != nullptr)
+            owner->SendMessage(WM_SYSCOMMAND, id, 0);
+    });
+    return TRUE;
+}
+
+int CMenu::GetMenuItemCount() const
+{
+    return m_pImpl->menu ? static_cast<int>(m_pImpl->menu->actions().size()) : 0;
+}
+
+UINT CMenu::GetMenuItemID(int position) const
+{
+    if (position < 0 || position >= GetMenuItemCount())
+        return 0;
+    const QAction* action = m_pImpl->menu->actions().at(position);
+    return action->isSeparator() ? 0 : action->data().toUInt();
+}
+
+std::string CMenu::GetMenuString(int position) const
+{
+    if (position < 0 || position >= GetMenuItemCount())
+        return "";
+    return m_pImpl->menu->actions().at(position)->text().toStdString();
+}

@@ -1,0 +1,54 @@
+// Fonts, menus and the edit control class.
+#pragma once
+
+#include "platform/Wnd.h"
+
+#include <memory>
+#include <string>
+
+class CDC;
+
+class CFont {
+public:
+    CFont();
+    ~CFont();
+    CFont(const CFont&) = delete;
+    CFont& operator=(const CFont&) = delete;
+
+    // A font of `tenths` tenths of a point: its character height in pixels is
+    // 96 * tenths / 720, truncated. Faces the system lacks fall back to a sans-serif face.
+    BOOL CreatePointFont(int tenths, const char* face, CDC* dc = nullptr);
+    BOOL DeleteObject();
+    bool IsCreated() const;
+    int GetPixelHeight() const;
+
+    struct Impl;
+    Impl& GetImpl() const { return *m_pImpl; }
+
+private:
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+class CMenu {
+public:
+    CMenu();
+    ~CMenu();
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
+    // MF_SEPARATOR, or MF_STRING with a command id and a text ('&' marks the mnemonic).
+    BOOL AppendMenu(UINT flags, UINT id = 0, const char* text = nullptr);
+    int GetMenuItemCount() const;
+    // The command id at a position; 0 for a separator.
+    UINT GetMenuItemID(int position) const;
+    std::string GetMenuString(int position) const;
+
+    struct Impl;
+    Impl& GetImpl() const { return *m_pImpl; }
+
+private:
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+class CEdit : public CWnd {
+};

@@ -1,0 +1,42 @@
+// Dialogs built from a template of the resource table, run modally.
+#pragma once
+
+#include "platform/Wnd.h"
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CWnd* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;
+};
+
+// Binds a control of the dialog to an object of the program's own, once.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Makes the window from the template, sends it one WM_SIZE, runs OnInitDialog, shows
+    // it centred (over its parent, else on the screen) and runs it until EndDialog; the
+    // window is destroyed before it returns. -1 if there is no such template.
+    virtual int DoModal();
+    // Ends a running dialog with a result for DoModal.
+    void EndDialog(int result);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+};

@@ -1,0 +1,55 @@
+#include "platform/Resources.h"
+
+#include "platform/qt/QtConvert.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const RESOURCETABLE* g_pResources = nullptr;
+
+} // namespace
+
+void AfxSetResourceTable(const RESOURCETABLE* table)
+{
+    g_pResources = table;
+}
+
+const DLGTEMPLATE* AfxFindDialogTemplate(int id)
+{
+    for (int k = 0; g_pResources != nullptr && k < g_pResources->dialogCount; ++k)
+        if (g_pResources->dialogs[k].id == id)
+            return &g_pResources->dialogs[k];
+    return nullptr;
+}
+
+HICON AfxLoadIcon(int id)
+{
+    static std::map<int, std::unique_ptr<HICON__>> loaded;
+    if (const auto found = loaded.find(id); found != loaded.end())
+        return found->second.get();
+    for (int k = 0; g_pResources != nullptr && k < g_pResources->iconCount; ++k) {
+        const ICONRESOURCE& resource = g_pResources->icons[k];
+        if (resource.id != id)
+            continue;
+        auto icon = std::make_unique<HICON__>();
+        const QImage large(resource.large);
+        icon->images.append(large);
+        icon->images.append(resource.small ? QImage(resource.small) : large.scaled(16, 16));
+        return (loaded[id] = std::move(icon)).get();
+    }
+    return nullptr;
+}
+
+BOOL AfxLoadString(UINT id, std::string& text)
+{
+    text.clear();
+    for (int k = 0; g_pResources != nullptr && k < g_pResources->stringCount; ++k) {
+        if (g_pResources->strings[k].id == id) {
+            text = g_pResources->strings[k].text;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}

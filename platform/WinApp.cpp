@@ -1,0 +1,69 @@
+#include "platform/WinApp.h"
+
+#include "platform/Resources.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+std::unique_ptr<QApplication> g_pQtApp;
+
+} // namespace
+
+CWinApp::CWinApp()
+{
+    if (g_pApp == nullptr)
+        g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return FALSE;
+}
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    return AfxLoadIcon(static_cast<int>(id));
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
+
+bool AfxWinInit(int& argc, char** argv)
+{
+    if (QApplication::instance() == nullptr)
+        g_pQtApp = std::make_unique<QApplication>(argc, argv);
+    return QApplication::instance() != nullptr;
+}
+
+void AfxWinTerm()
+{
+    g_pQtApp.reset();
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    if (!AfxWinInit(argc, argv) || g_pApp == nullptr)
+        return 1;
+    // InitInstance runs the whole program; FALSE means there is no message loop to start.
+    const BOOL runLoop = g_pApp->InitInstance();
+    const int result = runLoop ? QApplication::exec() : 0;
+    AfxWinTerm();
+    return result;
+}

@@ -1,0 +1,118 @@
+#include "platform/qt/DialogWidget.h"
+
+#include "platform/qt/WndState.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+namespace {
+
+LPARAM PointParam(const QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    return MAKELPARAM(point.x(), point.y());
+}
+
+} // namespace
+
+CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_pOwner(owner)
+{
+    setMouseTracking(true); // hovering needs moves without a button held
+}
+
+WPARAM CDialogWidget::KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const
+{
+    WPARAM flags = 0;
+    flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
+    flags |= (buttons & Qt::RightButton) ? MK_RBUTTON : 0;
+    flags |= (modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0;
+    return flags;
+}
+
+void CDialogWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    CWnd::State& state = m_pOwner->GetState();
+    state.paintPainter = &painter;
+    m_pOwner->SendMessage(WM_PAINT);
+    state.paintPainter = nullptr;
+}
+
+void CDialogWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pOwner->SendMessage(WM_MOUSEMOVE, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+}
+
+void CDialogWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pOwner->SendMessage(WM_LBUTTONDOWN, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+    else if (event->button() == Qt::RightButton)
+        m_pOwner->SendMessage(WM_RBUTTONDOWN, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+}
+
+void CDialogWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pOwner->SendMessage(WM_LBUTTONUP, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+    else if (event->button() == Qt::RightButton)
+        m_pOwner->SendMessage(WM_RBUTTONUP, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+}
+
+void CDialogWidget::ReportSize()
+{
+    const bool minimized = isMinimized();
+    if (size() == m_lastSize && minimized == m_bLastMinimized)
+        return;
+    m_lastSize = size();
+    m_bLastMinimized = minimized;
+    const UINT type = minimized ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    const QSize client = minimized ? QSize(0, 0) : size();
+    m_pOwner->SendMessage(WM_SIZE, type, MAKELPARAM(client.width(), client.height()));
+}
+
+void CDialogWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ReportSize();
+}
+
+void CDialogWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        ReportSize();
+}
+
+void CDialogWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)) {
+        m_pOwner->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        return;
+    }
+    QDialog::keyPressEvent(event); // Enter presses the default button, Escape rejects
+}
+
+void CDialogWidget::closeEvent(QCloseEvent* event)
+{
+    // The close box is a system command; whether the window goes is the program's answer.
+    event->ignore();
+    m_pOwner->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void CDialogWidget::accept()
+{
+    m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+void CDialogWidget::reject()
+{
+    m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}

@@ -1,0 +1,37 @@
+// Private to the platform: the Qt window of a dialog. This is the one place where Qt's
+// events become the program's window messages.
+#pragma once
+
+#include "platform/Wnd.h"
+
+#include <QDialog>
+
+class CDialogWidget : public QDialog {
+public:
+    CDialogWidget(CWnd* owner, QWidget* parent);
+
+    CWnd* Owner() const { return m_pOwner; }
+    // Sends WM_SIZE when the client size or the minimized state differs from the last one sent.
+    void ReportSize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    void accept() override;
+    void reject() override;
+
+private:
+    WPARAM KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
+
+    CWnd* m_pOwner;
+    QSize m_lastSize{-1, -1};
+    bool m_bLastMinimized = false;
+};

@@ -1,0 +1,47 @@
+// Private to the platform: what stands behind a CWnd, a font and a menu.
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Wnd.h"
+
+#include <QFont>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+struct CWnd::State {
+    QPointer<QWidget> widget;          // the window or control behind the object, if any
+    QPainter* paintPainter = nullptr;  // lent to CPaintDC for one WM_PAINT
+    UINT message = 0;                  // the message being handled, for Default()
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    std::unique_ptr<CMenu> systemMenu;
+    std::map<int, QPointer<QWidget>> controls;                 // a dialog's controls by id
+    mutable std::map<int, std::unique_ptr<CWnd>> itemWrappers; // what GetDlgItem hands out
+    HICON icons[2] = {nullptr, nullptr};                       // small, big
+
+    QWidget* Control(int id) const
+    {
+        const auto found = controls.find(id);
+        return found == controls.end() ? nullptr : found->second.data();
+    }
+};
+
+struct CFont::Impl {
+    QFont font;
+    bool created = false;
+};
+
+struct CMenu::Impl {
+    QPointer<QMenu> menu;
+    CWnd* owner = nullptr; // receives WM_SYSCOMMAND with an item's id
+};
+
+// The face we draw for one the system lacks.
+QString AfxSubstituteFace(const QString& face);
+// Pixels for points, at the 96 pixels per inch that dialog units assume.
+int AfxPointsToPixels(int tenthsOfPoint);
