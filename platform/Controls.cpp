@@ -6,15 +6,20 @@
 
 #include <QAction>
 
-QString AfxSubstituteFace(const QString& face)
+QFont AfxMakeFont(const QString& face, int pixelSize)
 {
     // The program names Windows faces; Debian ships DejaVu, whose condensed cut keeps
     // the panel's texts within their dialog-unit widths.
-    if (face == "MS Sans Serif" || face == "MS Shell Dlg")
-        return "DejaVu Sans Condensed";
-    if (face == "Tahoma")
-        return "DejaVu Sans";
-    return face;
+    QFont font(face);
+    if (face == "MS Sans Serif" || face == "MS Shell Dlg") {
+        font.setFamily("DejaVu Sans");
+        font.setStretch(QFont::SemiCondensed);
+    } else if (face == "Tahoma") {
+        font.setFamily("DejaVu Sans");
+    }
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, pixelSize));
+    return font;
 }
 
 int AfxPointsToPixels(int tenthsOfPoint)
@@ -27,10 +32,7 @@ CFont::~CFont() = default;
 
 BOOL CFont::CreatePointFont(int tenths, const char* face, CDC* /*dc*/)
 {
-    QFont font(AfxSubstituteFace(FromUtf8(face)));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, AfxPointsToPixels(tenths)));
-    m_pImpl->font = font;
+    m_pImpl->font = AfxMakeFont(FromUtf8(face), AfxPointsToPixels(tenths));
     m_pImpl->created = true;
     return TRUE;
 }

@@ -67,8 +67,12 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
         control = label;
         takesMouse = false;
     }
-    control->setGeometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                         DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy));
+    // Our faces run a little wider than the one the units were measured in: a text that
+    // would be cut off takes the width it needs.
+    int width = DialogUnitsToPixelsX(item.cx);
+    if (qobject_cast<QCheckBox*>(control) != nullptr || (qobject_cast<QLabel*>(control) != nullptr && !text.isEmpty()))
+        width = std::max(width, control->sizeHint().width());
+    control->setGeometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y), width, DialogUnitsToPixelsY(item.cy));
     control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
     // Static texts, icons and frames let the mouse through to the dialog; the controls
     // that take it keep their moves to themselves.
@@ -101,10 +105,7 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, CDialogWidget* window, CWnd* dialo
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(FromUtf8(tmpl.caption));
-    QFont font(AfxSubstituteFace(FromUtf8(tmpl.fontFace)));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(MulDiv(tmpl.pointSize, 96, 72));
-    window->setFont(font);
+    window->setFont(AfxMakeFont(FromUtf8(tmpl.fontFace), MulDiv(tmpl.pointSize, 96, 72)));
     const QSize client(DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy));
     window->resize(client);
     if (!(tmpl.style & WS_THICKFRAME))

@@ -41,7 +41,7 @@ struct CMenu::Impl {
     CWnd* owner = nullptr; // receives WM_SYSCOMMAND with an item's id
 };
 
-// The face we draw for one the system lacks.
-QString AfxSubstituteFace(const QString& face);
+// A font of a face the program names, or the face we draw in its place, `pixelSize` high.
+QFont AfxMakeFont(const QString& face, int pixelSize);
 // Pixels for points, at the 96 pixels per inch that dialog units assume.
 int AfxPointsToPixels(int tenthsOfPoint);

@@ -1,0 +1,149 @@
+#include "app/GameDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/res/Resource.h"
+#include "platform/PaintDC.h"
+#include "platform/Resources.h"
+#include "platform/WinApp.h"
+
+BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_WM_MOUSEMOVE()
+    ON_COMMAND(IDOK, &CGameDlg::OnEnterWithoutButton)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SIZE()
+    ON_BN_CLICKED(IDC_APPLY, &CGameDlg::OnApply)
+    ON_BN_CLICKED(IDC_START_NEW_GAME, &CGameDlg::OnStartNewGame)
+    ON_COMMAND(IDCANCEL, &CGameDlg::OnCancel)
+END_MESSAGE_MAP()
+
+CGameDlg::CGameDlg(CWnd* parent) : CDialog(IDD_TARNHOLD_DIALOG, parent)
+{
+    m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : AfxLoadIcon(IDR_MAINFRAME);
+}
+
+void CGameDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SCORE2, m_editScore2);
+    DDX_Control(pDX, IDC_SCORE1, m_editScore1);
+}
+
+BOOL CGameDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        std::string about;
+        AfxLoadString(IDS_ABOUTBOX, about);
+        if (!about.empty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
+        }
+    }
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    m_editScore1.SetPointFont(20, "Tahoma");
+    m_editScore2.SetPointFont(20, "Tahoma");
+    m_board.Setup(this, 20, 20, 20, 20, 180, 15, 2, 1);
+    UpdateControls();
+    return TRUE;
+}
+
+void CGameDlg::OnCancel()
+{
+    CDialog::OnCancel();
+}
+
+void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else {
+        Default();
+    }
+}
+
+void CGameDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (IsIconic()) {
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+        const int cxIcon = GetSystemMetrics(SM_CXICON);
+        const int cyIcon = GetSystemMetrics(SM_CYICON);
+        CRect rect;
+        GetClientRect(&rect);
+        const int x = (rect.Width() - cxIcon + 1) / 2;
+        const int y = (rect.Height() - cyIcon + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+    } else {
+        m_board.Paint(&dc);
+        Default();
+    }
+}
+
+HICON CGameDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}
+
+void CGameDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
+{
+    m_board.HoverAt(point.x, point.y);
+    Default();
+}
+
+void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
+{
+    m_board.ClaimHovered(point.x, point.y);
+    UpdateScores();
+    Default();
+}
+
+void CGameDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
+{
+    Default();
+    m_board.FitToWindow();
+}
+
+void CGameDlg::OnApply()
+{
+    m_board.SetPenWidth(static_cast<int>(GetDlgItemInt(IDC_PEN_WIDTH, nullptr, TRUE)));
+    m_board.SetSameSize(IsDlgButtonChecked(IDC_SAME_SIZE) != BST_UNCHECKED);
+    m_board.SetAutoScore(IsDlgButtonChecked(IDC_AUTOSCORE) != BST_UNCHECKED);
+    m_board.FitToWindow();
+}
+
+void CGameDlg::OnStartNewGame()
+{
+    const int columns = static_cast<int>(GetDlgItemInt(IDC_COLUMNS, nullptr, TRUE));
+    const int rows = static_cast<int>(GetDlgItemInt(IDC_ROWS, nullptr, TRUE));
+    const int startPlayer = IsDlgButtonChecked(IDC_GREEN_STARTS) != BST_UNCHECKED ? 1 : 2;
+    m_board.NewGame(columns, rows, startPlayer);
+    OnApply();
+    // The score boxes show the game now on the board, not the one before it.
+    UpdateScores();
+}
+
+void CGameDlg::UpdateControls()
+{
+    SetDlgItemInt(IDC_COLUMNS, static_cast<UINT>(m_board.GetColumns()), TRUE);
+    SetDlgItemInt(IDC_ROWS, static_cast<UINT>(m_board.GetRows()), TRUE);
+    CheckDlgButton(IDC_GREEN_STARTS, m_board.GetStartPlayer() == 1 ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemInt(IDC_PEN_WIDTH, static_cast<UINT>(m_board.GetPenWidth()), TRUE);
+    CheckDlgButton(IDC_SAME_SIZE, m_board.GetSameSize() ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_AUTOSCORE, m_board.GetAutoScore() ? BST_CHECKED : BST_UNCHECKED);
+    UpdateScores();
+}
+
+void CGameDlg::UpdateScores()
+{
+    int player1 = 0;
+    int player2 = 0;
+    m_board.GetScores(player1, player2);
+    SetDlgItemInt(IDC_SCORE1, static_cast<UINT>(player1), TRUE);
+    SetDlgItemInt(IDC_SCORE2, static_cast<UINT>(player2), TRUE);
+}

@@ -1,0 +1,43 @@
+// The main dialog: the control panel on the left, the board on the right. Its handlers
+// pass the mouse, size and paint events to the board and carry the panel to and from it.
+#pragma once
+
+#include "app/ScoreEdit.h"
+#include "board/Board.h"
+#include "platform/Dialog.h"
+
+class CGameDlg : public CDialog {
+public:
+    explicit CGameDlg(CWnd* parent = nullptr);
+
+    const CBoard& GetBoard() const { return m_board; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
+    void OnMouseMove(UINT nFlags, CPoint point);
+    // Enter with no button to press: the dialog stays open.
+    void OnEnterWithoutButton() {}
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnSize(UINT nType, int cx, int cy);
+    // "Apply": pen width, square cells and AutoScore into the board, then fit it to the window.
+    void OnApply();
+    // "Start new game" with the panel's size and start player, then Apply.
+    void OnStartNewGame();
+    // Every panel control from the board, then the scores.
+    void UpdateControls();
+    void UpdateScores();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CScoreEdit m_editScore2;
+    CScoreEdit m_editScore1;
+    HICON m_hIcon;
+    CBoard m_board;
+};

@@ -1,0 +1,25 @@
+// Resource and control identifiers of the program.
+#pragma once
+
+#include "platform/Messages.h"
+
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDS_ABOUTBOX = 101;
+constexpr int IDD_TARNHOLD_DIALOG = 102;
+constexpr int IDR_MAINFRAME = 128;   // the program icon
+constexpr int IDI_GREEN_RING = 129;  // player 1's mark
+constexpr int IDI_BLUE_CROSS = 130;  // player 2's mark
+
+constexpr int IDC_START_NEW_GAME = 1000;
+constexpr int IDC_COLUMNS = 1001;
+constexpr int IDC_ROWS = 1002;
+constexpr int IDC_PEN_WIDTH = 1003;
+constexpr int IDC_SAME_SIZE = 1004;
+constexpr int IDC_SCORE1 = 1006;
+constexpr int IDC_SCORE2 = 1007;
+constexpr int IDC_APPLY = 1008;
+constexpr int IDC_GREEN_STARTS = 1009;
+constexpr int IDC_AUTOSCORE = 1010;
+
+// The About entry of the system menu: a system command below 0xF000, low four bits free.
+constexpr UINT IDM_ABOUTBOX = 0x0010;
