@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <set>
@@ -69,13 +70,11 @@ void AfxSimulateKey(CWnd* window, int key, bool alt)
         return;
     QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
     const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
-    const bool printable = key >= 0x20 && key < 0x7F && key != VK_SPACE;
-    const QString text = printable ? QString(QChar(key)) : (key == VK_SPACE ? QString(" ") : QString());
-    QKeyEvent press(QEvent::KeyPress, QtKey(key), modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, QtKey(key), modifiers, text);
-    if (QWidget* still = top->focusWidget(); still != nullptr)
-        QApplication::sendEvent(still, &release);
+    // QTest delivers the key as the keyboard would: window shortcuts first, then the focus.
+    if (key >= 0x21 && key < 0x7F)
+        QTest::keyClick(target, static_cast<char>(key), modifiers);
+    else
+        QTest::keyClick(target, QtKey(key), modifiers);
 }
 
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -20,6 +21,11 @@ LPARAM PointParam(const QMouseEvent* event)
 CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_pOwner(owner)
 {
     setMouseTracking(true); // hovering needs moves without a button held
+    // The system menu's key and the help key work whichever control has the focus.
+    auto* keyMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(keyMenu, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' '); });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); });
 }
 
 WPARAM CDialogWidget::KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const
@@ -85,19 +91,6 @@ void CDialogWidget::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         ReportSize();
-}
-
-void CDialogWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)) {
-        m_pOwner->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-        return;
-    }
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-        return;
-    }
-    QDialog::keyPressEvent(event); // Enter presses the default button, Escape rejects
 }
 
 void CDialogWidget::closeEvent(QCloseEvent* event)

@@ -1,0 +1,15 @@
+// The widget tests run in one application with the windowing system up (offscreen).
+#include "app/GameApp.h"
+#include "platform/WinApp.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    CGameApp app; // registers the program's resources and takes the help command
+    AfxWinInit(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    AfxWinTerm();
+    return result;
+}

@@ -1,0 +1,284 @@
+// The real main dialog under the offscreen platform, driven with real Qt events.
+#include "tests/app/DialogDriver.h"
+#include "platform/Controls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kGreen = RGB(10, 200, 10);
+constexpr COLORREF kBlue = RGB(100, 100, 255);
+
+const CPoint kColumnsBox = ControlCentre(14, 19, 29, 12);
+const CPoint kRowsBox = ControlCentre(14, 33, 29, 12);
+const CPoint kGreenStarts = ControlCentre(14, 53, 75, 10);
+const CPoint kStartNewGame = ControlCentre(14, 71, 87, 14);
+const CPoint kPenWidthBox = ControlCentre(14, 111, 29, 12);
+const CPoint kApply = ControlCentre(14, 163, 87, 14);
+const CPoint kScore1Box = ControlCentre(43, 208, 44, 23);
+const CPoint kPenWidthLabel = ControlCentre(51, 113, 32, 8);
+const CPoint kGreenIcon = ControlCentre(14, 209, 20, 20);
+const CPoint kScoreFrame = CPoint(MulDiv(10, 6, 4), MulDiv(262, 13, 8));
+
+// The line below box (0, 1) of a board with 20-pixel cells: from (3, 39) to (19, 39).
+const CPoint kLineBelow01 = OnBoard(11, 39);
+
+int ClaimedLines(const CBoard& board)
+{
+    int claimed = 0;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        claimed += board.GetLine(k).owner > 0 ? 1 : 0;
+    return claimed;
+}
+
+} // namespace
+
+TEST(GameDialog, StartsAsTheProgramDoes)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), "Tarnhold 1.0 by Velmar");
+        CRect client;
+        dialog.GetClientRect(&client);
+        EXPECT_EQ(client, CRect(0, 0, 623, 458));
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ROWS), "20");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_PEN_WIDTH), "2");
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GREEN_STARTS), BST_CHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SAME_SIZE), BST_CHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_AUTOSCORE), BST_CHECKED);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "0");
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_COLUMNS);
+        // The board keeps its 20-pixel cells from (180, 15) whatever the window's size.
+        EXPECT_EQ(dialog.GetBoard().GetCellWidth(), 20);
+        EXPECT_EQ(dialog.GetBoard().GetBoardRect(), CRect(180, 15, 562, 397));
+        EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 1)), kGreen);
+        EXPECT_EQ(ScreenPixel(dialog, OnBoard(29, 1)), kBlue);
+        CMenu* menu = dialog.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const std::vector<UINT> ids = {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0, IDM_ABOUTBOX};
+        ASSERT_EQ(menu->GetMenuItemCount(), static_cast<int>(ids.size()));
+        for (int k = 0; k < menu->GetMenuItemCount(); ++k)
+            EXPECT_EQ(menu->GetMenuItemID(k), ids[k]) << k;
+        EXPECT_EQ(menu->GetMenuString(6), "Inf&o über Tarnhold...");
+    });
+}
+
+TEST(GameDialog, MouseHoversClaimsAndScores)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        MoveTo(dialog, kLineBelow01);
+        const int line = board.GetHoverLine();
+        ASSERT_NE(line, -1);
+        EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 39)), kGreen) << "the hover line in the mover's colour";
+        Click(dialog, kLineBelow01);
+        EXPECT_EQ(board.GetLine(line).owner, 1);
+        EXPECT_EQ(board.GetCurrentPlayer(), 2);
+        // The line below box (0, 0) gives boxes (0, 0) and (0, 1) their third sides: AutoScore
+        // hands both to player 1.
+        Click(dialog, OnBoard(11, 20));
+        EXPECT_EQ(board.GetBox(0, 0).owner, 1);
+        EXPECT_EQ(board.GetBox(0, 1).owner, 1);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "2");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "0");
+        EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 5)), kGreen) << "the ring of the won box";
+    });
+}
+
+TEST(GameDialog, ClicksBesideControlsReachTheBoardAndMovesOverControlsDoNot)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        for (const CPoint& point : {kPenWidthLabel, kGreenIcon, kScoreFrame, CPoint(3, 3)}) {
+            dialog.SetDlgItemText(IDC_SCORE1, "stale");
+            Click(dialog, point);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0") << point.x << "," << point.y;
+        }
+        MoveTo(dialog, kLineBelow01);
+        const int hovered = dialog.GetBoard().GetHoverLine();
+        ASSERT_NE(hovered, -1);
+        for (const CPoint& control : {kColumnsBox, kApply, kGreenStarts, kScore1Box})
+            MoveTo(dialog, control);
+        EXPECT_EQ(dialog.GetBoard().GetHoverLine(), hovered) << "moves over controls never reached the board";
+        dialog.SetDlgItemText(IDC_SCORE1, "stale");
+        Click(dialog, kColumnsBox);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "stale") << "a click on a control goes to the control only";
+        MoveTo(dialog, kPenWidthLabel);
+        EXPECT_EQ(dialog.GetBoard().GetHoverLine(), -1) << "moves over a label do";
+    });
+}
+
+TEST(GameDialog, BadColumnsStartNoGame)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        Click(dialog, kLineBelow01);
+        const int claimed = ClaimedLines(board);
+        for (const char* text : {"", "   ", "abc", "0", "1", "-5", "12abc", "99999999999", "1001"}) {
+            AfxSimulateTyping(&dialog, IDC_COLUMNS, text);
+            if (dialog.IsDlgButtonChecked(IDC_GREEN_STARTS))
+                Click(dialog, kGreenStarts);
+            Click(dialog, kStartNewGame);
+            EXPECT_EQ(board.GetColumns(), 20) << text;
+            EXPECT_EQ(ClaimedLines(board), claimed) << text;
+            EXPECT_EQ(board.GetCurrentPlayer(), 2) << text;
+            EXPECT_EQ(board.GetStartPlayer(), 2) << "the start player is stored for the next game";
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), text) << "what was typed stays";
+        }
+    });
+}
+
+TEST(GameDialog, FiveByThreeWithBlueToStart)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        Click(dialog, OnBoard(11, 20)); // a first box for player 2
+        ASSERT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "1");
+        AfxSimulateTyping(&dialog, IDC_COLUMNS, "5");
+        AfxSimulateTyping(&dialog, IDC_ROWS, " 3");
+        Click(dialog, kGreenStarts);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GREEN_STARTS), BST_UNCHECKED);
+        Click(dialog, kStartNewGame);
+        EXPECT_EQ(board.GetColumns(), 5);
+        EXPECT_EQ(board.GetRows(), 3);
+        EXPECT_EQ(board.GetCurrentPlayer(), 2);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "0") << "the new game's scores show at once";
+        // Apply fitted the board to the window: (623 - 180) / 5 and (458 - 15) / 3, square.
+        EXPECT_EQ(board.GetCellWidth(), 88);
+        EXPECT_EQ(board.GetCellHeight(), 88);
+    });
+}
+
+TEST(GameDialog, PenWidthTakesEffectThroughApply)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "4");
+        EXPECT_EQ(board.GetPenWidth(), 2) << "typing alone changes nothing";
+        Click(dialog, kStartNewGame);
+        EXPECT_EQ(board.GetPenWidth(), 4);
+        const int cell = board.GetCellWidth();
+        EXPECT_EQ(board.GetBackBuffer().GetWidth(), 4 + (cell - 1) * 20) << "laid out with the new width by Apply";
+        const int claimed = ClaimedLines(board);
+        Click(dialog, kApply); // an unchanged panel
+        EXPECT_EQ(ClaimedLines(board), claimed);
+        EXPECT_EQ(board.GetCellWidth(), cell);
+        AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "-7");
+        Click(dialog, kApply);
+        EXPECT_EQ(board.GetPenWidth(), -7) << "passed on unchanged";
+        EXPECT_EQ(board.GetBackBuffer().GetWidth(), (cell - 1) * 20) << "and laid out as 0";
+    });
+}
+
+TEST(GameDialog, EnterAppliesAndNeverCloses)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "5");
+        AfxSimulateTyping(&dialog, IDC_COLUMNS, "7");
+        AfxSimulateKey(&dialog, VK_RETURN);
+        EXPECT_TRUE(AfxIsWindowVisible(&dialog));
+        EXPECT_EQ(board.GetPenWidth(), 5) << "Enter ran Apply";
+        EXPECT_EQ(board.GetColumns(), 20) << "and not Start new game";
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << "IDOK does nothing";
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        AfxSimulateKey(&dialog, VK_F1);
+        EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << "help shows nothing and closes nothing";
+    });
+}
+
+TEST(GameDialog, ScoreBoxesAreReadOnlyButReachable)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        AfxSimulateTyping(&dialog, IDC_SCORE1, "42");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0");
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE1);
+        AfxSimulateKey(&dialog, VK_TAB);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE2);
+    });
+}
+
+TEST(GameDialog, AboutBoxForEverySystemCommandFrom0x10To0x1F)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        Click(dialog, kLineBelow01);
+        const int claimed = ClaimedLines(board);
+        for (UINT command = 0x10; command <= 0x1F; ++command) {
+            std::string caption;
+            AfxRunWhenModal([&](CWnd* about) {
+                caption = about->GetWindowText();
+                AfxSimulateKey(about, VK_RETURN); // its OK button
+            });
+            dialog.SendMessage(WM_SYSCOMMAND, command | 0xABCD0000u, 0);
+            EXPECT_EQ(caption, "Info über Tarnhold") << command;
+        }
+        EXPECT_EQ(ClaimedLines(board), claimed);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
+        EXPECT_EQ(board.GetCurrentPlayer(), 2);
+        EXPECT_TRUE(AfxIsWindowVisible(&dialog));
+    });
+}
+
+TEST(GameDialog, SystemMenuOpensOnAltSpaceAndRightClick)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        AfxSimulateKey(&dialog, VK_SPACE, true);
+        EXPECT_TRUE(AfxIsMenuOpen(&dialog));
+        AfxCloseMenus(&dialog);
+        AfxSimulateMouse(&dialog, WM_RBUTTONDOWN, kPenWidthLabel);
+        AfxSimulateMouse(&dialog, WM_RBUTTONUP, kPenWidthLabel);
+        EXPECT_TRUE(AfxIsMenuOpen(&dialog));
+        AfxCloseMenus(&dialog);
+    });
+}
+
+TEST(GameDialog, EscapeEndsTheDialog)
+{
+    bool stillOpen = true;
+    const int result = RunGameDialog([&](CGameDlg& dialog) {
+        AfxSimulateKey(&dialog, VK_ESCAPE);
+        stillOpen = AfxIsWindowVisible(&dialog);
+    });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(result, IDCANCEL);
+    const int closed = RunGameDialog([](CGameDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
+    EXPECT_EQ(closed, IDCANCEL);
+}
+
+TEST(GameDialog, ResizingFitsTheBoard)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSimulateResize(&dialog, 780, 520);
+        EXPECT_EQ(board.GetCellWidth(), 25);
+        EXPECT_EQ(board.GetBackBuffer().GetWidth(), 482);
+        AfxSimulateResize(&dialog, 100, 50);
+        EXPECT_EQ(board.GetCellWidth(), 25) << "too small a window lays nothing out";
+    });
+}
+
+TEST(GameDialog, MinimizedPaintDrawsOnlyTheIconWhereTheFormulaPutsIt)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        AfxProcessEvents();
+        ASSERT_TRUE(dialog.IsIconic());
+        CRect client;
+        dialog.GetClientRect(&client);
+        EXPECT_TRUE(client.IsRectEmpty());
+        CBitmap picture;
+        ASSERT_TRUE(AfxGrabWindow(&dialog, picture));
+        // A 0 x 0 client puts the 32 x 32 icon at ((0 - 32 + 1) / 2, ...) = (-15, -15).
+        EXPECT_EQ(picture.GetPixel(0, 0), RGB(0, 0, 255)) << "the middle of the icon's cross";
+        EXPECT_EQ(picture.GetPixel(5, 14), RGB(0, 0, 0)) << "the icon's black ground";
+        EXPECT_NE(picture.GetPixel(20, 20), RGB(0, 0, 0)) << "nothing past the icon";
+        EXPECT_NE(picture.GetPixel(OnBoard(10, 1).x, OnBoard(10, 1).y), kGreen) << "no board while minimized";
+        EXPECT_EQ(dialog.GetBoard().GetCellWidth(), 20);
+        dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+        AfxProcessEvents();
+        EXPECT_FALSE(dialog.IsIconic());
+        EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 1)), kGreen);
+    });
+}
