@@ -17,6 +17,9 @@ inline int RunGameDialog(const std::function<void(CGameDlg&)>& body)
 {
     CGameDlg dialog;
     AfxRunWhenModal([&](CWnd*) {
+        // A person sees the board before touching it: let its first paint happen.
+        for (int round = 0; round < 200 && !dialog.GetBoard().GetBackBuffer().Exists(); ++round)
+            AfxProcessEvents();
         body(dialog);
         if (AfxIsWindowVisible(&dialog))
             dialog.EndDialog(IDCANCEL);
