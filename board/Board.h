@@ -34,8 +34,8 @@ constexpr int kMinBoxes = 2;          // columns and rows of a game
 constexpr int kMaxBoxes = 1000;
 constexpr int kMinCell = 2;           // cell width and height in pixels
 constexpr int kMaxPenWidth = 1000;    // pen widths above lay out and draw as this
-constexpr int kMaxBufferSide = 16384; // the back buffer's width and height in pixels
-constexpr long long kMaxBufferPixels = 1LL << 25; // 128 MiB at 32 bits a pixel
+constexpr int kMaxBufferSide = 8192;  // the back buffer's width and height in pixels
+constexpr long long kMaxBufferPixels = 1LL << 24; // 64 MiB at 32 bits a pixel
 constexpr int kMaxOrigin = 1 << 20;   // the board origin, either way from the client corner
 }
 
@@ -102,6 +102,8 @@ public:
 
     // --- Drawing and relayout (render/) ---
     void SetPenWidth(int width);
+    // Draws every box and claims and draws the border lines; the buffer shows only the
+    // background when it is called (it follows every creation and resize of the buffer).
     void DrawGrid();
     void DrawLine(const BoardLine& line);
     void MarkBox(int column, int row, int owner);
@@ -119,6 +121,7 @@ private:
     // Layout helpers.
     bool BuildNewGame(int columns, int rows);
     void LayOutBoxes();
+    int FindNeighbourLine(const BoardLine& candidate, int slot, int column, int row) const;
     BoxCell& Box(int column, int row) { return m_grid.Column(column)[row]; }
     void UpdateHitReach();
     int LineAtPointByScan(int x, int y) const;
@@ -164,6 +167,6 @@ private:
     std::unique_ptr<int[]> m_pLineBox;  // for each line, the first box (row * columns + column) linking it
     CLineFinder m_finder;               // end points -> index, while a build runs
     bool m_bRegularTable = false;       // every entry written, each by a box that links it
-    CRect m_hitReach;                   // where a box's side regions reach, relative to its top-left corner
+    CRect m_hitReach[4];                // per side slot, where a box's side region reaches, relative to its top-left corner
     std::vector<int> m_pendingBoxes;    // boxes that may have three or four claimed sides and no owner
 };

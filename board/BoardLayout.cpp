@@ -98,7 +98,8 @@ void CBoard::LayOutBoxes()
         BoardLine& line = m_pLines[k];
         line.x1 = line.y1 = line.x2 = line.y2 = -1;
     }
-    m_finder.Begin(m_pLines.get(), m_nLineCount); // without memory FindLine scans instead
+    if (m_bRelayout)
+        m_finder.Begin(m_pLines.get(), m_nLineCount); // without memory FindLine scans instead
     int runningIndex = 0;
     for (int row = 0; row < m_nRows; ++row) {
         for (int column = 0; column < m_nColumns; ++column) {
@@ -124,7 +125,7 @@ void CBoard::LayOutBoxes()
 
 void CBoard::AddLine(const BoardLine& candidate, int slot, int column, int row, int& runningIndex)
 {
-    const int found = FindLine(candidate);
+    const int found = m_bRelayout ? FindLine(candidate) : FindNeighbourLine(candidate, slot, column, row);
     if (m_bRelayout) {
         if (found != -1 || runningIndex >= m_nLineCount)
             return;
@@ -165,6 +166,38 @@ int CBoard::FindLine(const BoardLine& candidate) const
     return -1;
 }
 
+int CBoard::FindNeighbourLine(const BoardLine& candidate, int slot, int column, int row) const
+{
+    // With cells of 2 pixels or more and a pen width of 0 or more, a side can share its end
+    // points only with a side of its own box or of the boxes left, above and above-right
+    // of it (see the tests against the full scan), so a new game looks only there.
+    const auto same = [&](const BoardLine* line) {
+        return line->x1 == candidate.x1 && line->y1 == candidate.y1 && line->x2 == candidate.x2 && line->y2 == candidate.y2;
+    };
+    int best = -1;
+    const auto consider = [&](const BoardLine* line) {
+        const int index = IndexOf(line);
+        if (same(line) && (best == -1 || index < best))
+            best = index;
+    };
+    const auto considerBox = [&](int c, int r) {
+        if (c < 0 || c >= m_nColumns || r < 0)
+            return;
+        for (const BoardLine* side : m_grid.Column(c)[r].sides)
+            consider(side);
+    };
+    considerBox(column - 1, row);
+    considerBox(column, row - 1);
+    considerBox(column + 1, row - 1);
+    // The sides of this box offered before this one, in the order bottom, top, right, left.
+    static constexpr int kOfferedBefore[4][3] = {{}, {kSideBottom, kSideTop}, {kSideBottom}, {kSideBottom, kSideTop, kSideRight}};
+    static constexpr int kCount[4] = {0, 2, 1, 3};
+    const BoxCell& box = m_grid.Column(column)[row];
+    for (int k = 0; k < kCount[slot]; ++k)
+        consider(box.sides[kOfferedBefore[slot][k]]);
+    return best;
+}
+
 void CBoard::CopyLine(BoardLine& target, const BoardLine& source)
 {
     target.horizontal = source.horizontal;
@@ -202,20 +235,15 @@ void CBoard::UpdateHitReach()
 {
     // Every box's sides have the same shapes, moved by whole cells, so the reach of
     // box (0, 0)'s regions around its corner holds for every box.
-    m_hitReach = CRect();
+    for (CRect& reach : m_hitReach)
+        reach = CRect();
     if (!m_bRegularTable || m_nLineCount == 0)
         return;
     const BoxCell& first = Box(0, 0);
-    bool any = false;
-    for (const BoardLine* side : first.sides) {
-        const CRect box = side->region.GetRgnBox();
-        if (box.IsRectEmpty())
-            continue;
-        const CRect reach(box.left - first.left, box.top - first.top, box.right - first.left, box.bottom - first.top);
-        m_hitReach = any ? CRect(std::min(m_hitReach.left, reach.left), std::min(m_hitReach.top, reach.top),
-                                 std::max(m_hitReach.right, reach.right), std::max(m_hitReach.bottom, reach.bottom))
-                         : reach;
-        any = true;
+    for (int slot = 0; slot < 4; ++slot) {
+        const CRect box = first.sides[slot]->region.GetRgnBox();
+        if (!box.IsRectEmpty())
+            m_hitReach[slot] = CRect(box.left - first.left, box.top - first.top, box.right - first.left, box.bottom - first.top);
     }
 }
 
@@ -225,22 +253,28 @@ int CBoard::LineAtPoint(int x, int y) const
         return -1;
     if (!m_bRegularTable)
         return LineAtPointByScan(x, y);
-    if (m_hitReach.IsRectEmpty())
-        return -1;
-    // Only the sides of boxes whose reach covers the point can hold it.
+    // In the standard table every line is the bottom or right side of a box, or the top
+    // side of a box in row 0, or the left side of one in column 0; only boxes whose side
+    // reaches the point can hold it.
     const BoxCell& first = m_grid.Column(0)[0];
     const long long stepX = m_grid.Column(1)[0].left - first.left;
     const long long stepY = m_grid.Column(0)[1].top - first.top;
     const long long dx = static_cast<long long>(x) - first.left;
     const long long dy = static_cast<long long>(y) - first.top;
-    const long long column0 = std::max(0LL, CeilDiv(dx - m_hitReach.right + 1, stepX));
-    const long long column1 = std::min<long long>(m_nColumns - 1, FloorDiv(dx - m_hitReach.left, stepX));
-    const long long row0 = std::max(0LL, CeilDiv(dy - m_hitReach.bottom + 1, stepY));
-    const long long row1 = std::min<long long>(m_nRows - 1, FloorDiv(dy - m_hitReach.top, stepY));
     int best = INT_MAX;
-    for (long long row = row0; row <= row1; ++row) {
-        for (long long column = column0; column <= column1; ++column) {
-            for (const BoardLine* side : m_grid.Column(static_cast<int>(column))[row].sides) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const CRect& reach = m_hitReach[slot];
+        if (reach.IsRectEmpty())
+            continue;
+        const long long lastColumn = slot == kSideLeft ? 0 : m_nColumns - 1;
+        const long long lastRow = slot == kSideTop ? 0 : m_nRows - 1;
+        const long long column0 = std::max(0LL, CeilDiv(dx - reach.right + 1, stepX));
+        const long long column1 = std::min(lastColumn, FloorDiv(dx - reach.left, stepX));
+        const long long row0 = std::max(0LL, CeilDiv(dy - reach.bottom + 1, stepY));
+        const long long row1 = std::min(lastRow, FloorDiv(dy - reach.top, stepY));
+        for (long long row = row0; row <= row1; ++row) {
+            for (long long column = column0; column <= column1; ++column) {
+                const BoardLine* side = m_grid.Column(static_cast<int>(column))[row].sides[slot];
                 const int index = IndexOf(side);
                 if (index < best && side->region.PtInRegion(x, y))
                     best = index;

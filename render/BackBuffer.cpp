@@ -58,6 +58,10 @@ bool CBackBuffer::Resize(int width, int height)
 {
     if (!m_dcMemory.IsCreated())
         return false;
+    if (width == m_nWidth && height == m_nHeight && m_bmpBuffer.IsCreated()) {
+        Clear(); // a bitmap of the same size serves as well as a new one
+        return true;
+    }
     // The new bitmap is made before the old one goes, so a failure leaves the picture whole.
     CBitmap replacement;
     if (!replacement.CreateCompatibleBitmap(&m_dcMemory, width, height))

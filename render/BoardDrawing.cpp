@@ -38,12 +38,12 @@ void CBoard::DrawGrid()
     dc.SelectObject(&m_brush);
     dc.SelectObject(&m_pens[0]);
     if (m_nColumns > 0 && m_nRows > 0) {
-        // One black fill and one grey line per grid line give the pixels of every box's
-        // outlined rectangle: neighbouring boxes share their edge pixels.
+        // One grey line per grid line gives the pixels of every box's outlined rectangle,
+        // since neighbouring boxes share their edge pixels; the black insides are the
+        // background the buffer already shows.
         const BoxCell& first = Box(0, 0);
         const BoxCell& last = Box(m_nColumns - 1, m_nRows - 1);
         const CRect boxes(first.left, first.top, last.right, last.bottom);
-        dc.FillRect(&boxes, &m_brush);
         for (int column = 0; column <= m_nColumns; ++column) {
             const int x = column < m_nColumns ? Box(column, 0).left : last.right - 1;
             dc.MoveTo(x, boxes.top);

@@ -32,10 +32,10 @@ start_game() {
 }
 
 stop_all() {
-  [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2> /dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null
-  wait 2> /dev/null
-  true
+  local status=$?
+  kill ${GAME_PID:-} ${XVFB_PID:-} 2> /dev/null || true
+  wait 2> /dev/null || true
+  exit "$status"
 }
 trap stop_all EXIT
 

@@ -1,0 +1,212 @@
+// The board's hot paths at 20 x 20 to 500 x 500, against the plain scans where they matter.
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardTestAccess.h"
+#include "tests/support/LiteralBoard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// An owner window of a chosen client size that keeps no record of invalidations.
+class CSizedWnd : public CWnd {
+public:
+    void GetClientRect(CRect* rect) const override { *rect = client; }
+    CRect client{0, 0, 623, 458};
+};
+
+// A painted board of n x n boxes with the program's start-up settings; cells shrink to
+// fit the buffer limits on the largest boards.
+struct BenchBoard {
+    explicit BenchBoard(int n)
+    {
+        CBoard::s_bFirstBuild = true;
+        board.Setup(&owner, n, n, 20, 20, 180, 15, 2, 1);
+        board.Paint(&screen.dc);
+    }
+    CSizedWnd owner;
+    CBoard board;
+    CTestScreen screen{64, 64};
+};
+
+// The pointer's path across the board, as a mouse draws it: corner to corner along a
+// slightly wavy diagonal, in steps of a pixel or two.
+std::vector<CPoint> Sweep(const CBoard& board)
+{
+    std::vector<CPoint> points;
+    const CRect rect = board.GetBoardRect();
+    const int steps = std::max(rect.Width(), rect.Height());
+    for (int k = 0; k < steps; ++k)
+        points.emplace_back(rect.left + k * rect.Width() / steps, rect.top + (k * rect.Height() / steps + (k / 7) % 5) % rect.Height());
+    return points;
+}
+
+void BM_Hover(benchmark::State& state)
+{
+    BenchBoard fixture(static_cast<int>(state.range(0)));
+    const std::vector<CPoint> points = Sweep(fixture.board);
+    size_t k = 0;
+    for (auto _ : state) {
+        const CPoint& point = points[k++ % points.size()];
+        fixture.board.HoverAt(point.x, point.y);
+    }
+    benchmark::DoNotOptimize(fixture.board.GetHoverLine());
+}
+BENCHMARK(BM_Hover)->Arg(20)->Arg(100)->Arg(500);
+
+void BM_HoverLiteral(benchmark::State& state)
+{
+    BenchBoard fixture(static_cast<int>(state.range(0)));
+    const std::vector<CPoint> points = Sweep(fixture.board);
+    size_t k = 0;
+    for (auto _ : state) {
+        const CPoint& point = points[k++ % points.size()];
+        benchmark::DoNotOptimize(Literal::LineAtPoint(fixture.board, point.x - 180, point.y - 15));
+    }
+}
+BENCHMARK(BM_HoverLiteral)->Arg(500);
+
+// Inner horizontal lines, away from the first and last columns and every other row
+// apart, so no box ever gets a third side: presses that complete nothing.
+std::vector<int> QuietLines(const CBoard& board)
+{
+    std::vector<int> lines;
+    for (int row = 0; row + 1 < board.GetRows(); row += 2)
+        for (int column = 1; column + 1 < board.GetColumns(); ++column)
+            lines.push_back(SideIndex(board, "below", column, row));
+    return lines;
+}
+
+template <bool literal>
+void PressQuiet(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto fixture = std::make_unique<BenchBoard>(n);
+    std::vector<int> lines = QuietLines(fixture->board);
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == lines.size()) {
+            state.PauseTiming();
+            fixture = std::make_unique<BenchBoard>(n);
+            next = 0;
+            state.ResumeTiming();
+        }
+        BoardTestAccess::SetHoverLine(fixture->board, lines[next++]);
+        if (literal)
+            Literal::ClaimHovered(fixture->board);
+        else
+            fixture->board.ClaimHovered(0, 0);
+    }
+    int one = 0, two = 0;
+    fixture->board.GetScores(one, two);
+    if (one + two != 0)
+        state.SkipWithError("a quiet press won a box");
+}
+
+void BM_PressQuiet(benchmark::State& state) { PressQuiet<false>(state); }
+void BM_PressQuietLiteral(benchmark::State& state) { PressQuiet<true>(state); }
+BENCHMARK(BM_PressQuiet)->Arg(20)->Arg(100)->Arg(500);
+BENCHMARK(BM_PressQuietLiteral)->Arg(20);
+
+// Leaves one ring of unclaimed lines through every box (an n x n board, n even) and
+// claims everything else, so one press on the ring hands every box over.
+int PrepareRing(CBoard& board)
+{
+    const int n = board.GetColumns();
+    std::vector<std::pair<int, int>> ring;
+    for (int column = 0; column < n; ++column)
+        ring.emplace_back(column, 0);
+    for (int row = 1; row < n; ++row)
+        for (int k = 1; k < n; ++k)
+            ring.emplace_back(row % 2 == 1 ? n - k : k, row);
+    for (int row = n - 1; row >= 1; --row)
+        ring.emplace_back(0, row);
+    std::vector<bool> open(board.GetLineCount(), false);
+    int firstOpen = -1;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const auto [c1, r1] = ring[k];
+        const auto [c2, r2] = ring[(k + 1) % ring.size()];
+        const char* side = c2 > c1 ? "right" : c2 < c1 ? "left" : r2 > r1 ? "below" : "above";
+        const int line = SideIndex(board, side, c1, r1);
+        open[line] = true;
+        firstOpen = firstOpen == -1 ? line : firstOpen;
+    }
+    board.SetAutoScore(false);
+    for (int line = 0; line < board.GetLineCount(); ++line) {
+        if (open[line] || board.GetLine(line).owner != 0)
+            continue;
+        BoardTestAccess::SetHoverLine(board, line);
+        board.ClaimHovered(0, 0);
+    }
+    board.SetAutoScore(true);
+    return firstOpen;
+}
+
+void BM_PressChain(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchBoard fixture(n);
+        const int line = PrepareRing(fixture.board);
+        BoardTestAccess::SetHoverLine(fixture.board, line);
+        state.ResumeTiming();
+        fixture.board.ClaimHovered(0, 0);
+        state.PauseTiming();
+        int one = 0, two = 0;
+        fixture.board.GetScores(one, two);
+        if (one + two != n * n)
+            state.SkipWithError("the chain did not win every box");
+        state.ResumeTiming();
+    }
+    state.counters["boxes"] = n * n;
+    state.counters["per_box"] = benchmark::Counter(static_cast<double>(n) * n * state.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PressChain)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_NewGame(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchBoard fixture(n);
+    for (auto _ : state)
+        fixture.board.NewGame(n, n, 1);
+    const CBoard& board = fixture.board;
+    const double lines = board.GetLineCount();
+    const double boxes = static_cast<double>(board.GetColumns()) * board.GetRows();
+    state.counters["model_bytes_per_line"] = (lines * (sizeof(BoardLine) + sizeof(int)) + boxes * sizeof(BoxCell)) / lines;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = usage.ru_maxrss / 1024.0;
+}
+BENCHMARK(BM_NewGame)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_Relayout(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchBoard fixture(n);
+    // A game in progress: every tenth line claimed.
+    fixture.board.SetAutoScore(false);
+    for (int line = 0; line < fixture.board.GetLineCount(); line += 10) {
+        BoardTestAccess::SetHoverLine(fixture.board, line);
+        fixture.board.ClaimHovered(0, 0);
+    }
+    bool larger = false;
+    for (auto _ : state) {
+        larger = !larger;
+        fixture.owner.client = larger ? CRect(0, 0, 180 + 8 * n, 15 + 8 * n) : CRect(0, 0, 180 + 6 * n, 15 + 6 * n);
+        fixture.board.FitToWindow();
+    }
+    if (fixture.board.GetCellWidth() != 6 && fixture.board.GetCellWidth() != 8)
+        state.SkipWithError("no relayout");
+}
+BENCHMARK(BM_Relayout)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
