@@ -97,14 +97,16 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
     return "";
 }
 
-std::string CheckInvariants(const CBoard& board)
+namespace {
+
+std::string CheckBoxes(const CBoard& board, bool completeMeansOwned)
 {
     int owned = 0;
     for (int j = 0; j < board.GetRows(); ++j) {
         for (int i = 0; i < board.GetColumns(); ++i) {
             const BoxCell& box = board.GetBox(i, j);
             const bool complete = board.CountSides(i, j) == 4;
-            if ((box.owner != 0) != complete)
+            if ((box.owner != 0 && !complete) || (completeMeansOwned && box.owner == 0 && complete))
                 return "box (" + std::to_string(i) + "," + std::to_string(j) + ") owned " + std::to_string(box.owner) +
                        " with " + std::to_string(board.CountSides(i, j)) + " sides";
             owned += box.owner != 0 ? 1 : 0;
@@ -118,4 +120,16 @@ std::string CheckInvariants(const CBoard& board)
     if (hover < -1 || hover >= board.GetLineCount())
         return "hovered line " + std::to_string(hover);
     return "";
+}
+
+} // namespace
+
+std::string CheckInvariants(const CBoard& board)
+{
+    return CheckBoxes(board, true);
+}
+
+std::string CheckScores(const CBoard& board)
+{
+    return CheckBoxes(board, false);
 }

@@ -60,3 +60,6 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps);
 
 // Whole-board checks that hold after every operation of the rules; "" when they hold.
 std::string CheckInvariants(const CBoard& board);
+// The part of them that holds on every board: owned boxes are complete, the scores count
+// them, and the hovered line is a line or none.
+std::string CheckScores(const CBoard& board);

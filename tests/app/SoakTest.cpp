@@ -1,0 +1,138 @@
+// Tens of thousands of random events through the real dialog, seeded and reproducible:
+// mouse moves and clicks anywhere, window sizes from 0 x 0 to 4000 x 3000, system
+// commands, and the panel with every kind of text. The game's invariants hold after each.
+#include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardTestAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+int Setting(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : fallback;
+}
+
+const char* const kPanelTexts[] = {"", "   ", "abc", "12abc", "+7", " 42", "-5", "0", "1", "2", "3", "7", "500",
+                                   "501", "2147483647", "-2147483648", "99999999999"};
+
+struct Control {
+    int id;
+    CPoint centre;
+};
+
+const Control kEdits[] = {{IDC_COLUMNS, ControlCentre(14, 19, 29, 12)}, {IDC_ROWS, ControlCentre(14, 33, 29, 12)},
+                          {IDC_PEN_WIDTH, ControlCentre(14, 111, 29, 12)}};
+const CPoint kCheckBoxes[] = {ControlCentre(14, 53, 75, 10), ControlCentre(14, 130, 89, 10), ControlCentre(14, 145, 85, 10)};
+const CPoint kStartNewGame = ControlCentre(14, 71, 87, 14);
+const CPoint kApply = ControlCentre(14, 163, 87, 14);
+
+long PeakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+TEST(Soak, RandomEventsKeepTheGameWhole)
+{
+    const unsigned seed = static_cast<unsigned>(Setting("TARNHOLD_SOAK_SEED", 20261215));
+    const int events = Setting("TARNHOLD_SOAK_EVENTS", 20000);
+    RunGameDialog([&](CGameDlg& dialog) {
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        const CBoard& board = dialog.GetBoard();
+        std::vector<int> owners;
+        int lastScore1 = 0, lastScore2 = 0, aboutBoxes = 0;
+        CRect client(0, 0, 623, 458);
+        for (int event = 0; event < events; ++event) {
+            const int roll = pick(100);
+            bool newGame = false;
+            if (roll < 40) {
+                MoveTo(dialog, CPoint(pick(client.Width() + 100) - 50, pick(client.Height() + 100) - 50));
+            } else if (roll < 65) {
+                // Mostly onto the board, where clicks claim lines.
+                const CRect area = pick(4) == 0 ? client : board.GetBoardRect();
+                Click(dialog, CPoint(area.left + pick(std::max(1, area.Width())), area.top + pick(std::max(1, area.Height()))));
+            } else if (roll < 67) {
+                const int width = pick(4001), height = pick(3001);
+                AfxSimulateResize(&dialog, width, height);
+                dialog.GetClientRect(&client);
+                if (client.IsRectEmpty())
+                    client = CRect(0, 0, 1, 1);
+            } else if (roll < 69) {
+                const UINT commands[] = {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_RESTORE, 0x10u + pick(16)};
+                const UINT command = commands[pick(5)];
+                if (command < 0x20) {
+                    AfxRunWhenModal([](CWnd* about) { about->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+                    ++aboutBoxes;
+                }
+                dialog.SendMessage(WM_SYSCOMMAND, command, 0);
+                AfxProcessEvents();
+                dialog.GetClientRect(&client);
+                if (client.IsRectEmpty())
+                    client = CRect(0, 0, 1, 1);
+            } else if (roll < 81) {
+                const Control& edit = kEdits[pick(3)];
+                AfxSimulateTyping(&dialog, edit.id, kPanelTexts[pick(static_cast<int>(std::size(kPanelTexts)))]);
+            } else if (roll < 86) {
+                Click(dialog, kCheckBoxes[pick(3)]);
+            } else if (roll < 93) {
+                Click(dialog, kApply);
+            } else if (roll < 98) {
+                Click(dialog, kStartNewGame);
+                newGame = true;
+            } else {
+                AfxSimulateKey(&dialog, VK_RETURN);
+            }
+            // Paints run as the event loop gets to them; a person's events come faster than
+            // the screen updates, so several events share one paint.
+            if (event % 64 == 0)
+                AfxProcessEvents();
+
+            ASSERT_TRUE(AfxIsWindowVisible(&dialog)) << "event " << event;
+            // A game laid out with pen width 1 on 2-pixel cells folds sides together (its
+            // border claim can close a box by itself); there only the scores are checked whole.
+            const std::string broken = BoardTestAccess::IsRegular(board) ? CheckInvariants(board) : CheckScores(board);
+            ASSERT_EQ(broken, "") << "event " << event << " (seed " << seed << ")";
+            int score1 = 0, score2 = 0;
+            board.GetScores(score1, score2);
+            const int boxes = board.GetColumns() * board.GetRows();
+            if (newGame || static_cast<int>(owners.size()) != boxes) {
+                owners.assign(boxes, 0);
+                lastScore1 = lastScore2 = 0;
+            }
+            ASSERT_TRUE(score1 >= lastScore1 && score2 >= lastScore2) << "event " << event << ": a score fell";
+            lastScore1 = score1;
+            lastScore2 = score2;
+            for (int row = 0; row < board.GetRows(); ++row) {
+                for (int column = 0; column < board.GetColumns(); ++column) {
+                    int& known = owners[row * board.GetColumns() + column];
+                    const int owner = board.GetBox(column, row).owner;
+                    ASSERT_TRUE(known == 0 || known == owner) << "event " << event << ": an owned box changed owner";
+                    known = owner;
+                }
+            }
+            const CBackBuffer& buffer = board.GetBackBuffer();
+            if (buffer.Exists()) {
+                const int stepX = board.GetBox(1, 0).left - board.GetBox(0, 0).left;
+                const int stepY = board.GetBox(0, 1).top - board.GetBox(0, 0).top;
+                const int pen = BoardTestAccess::LayoutPenWidth(board);
+                ASSERT_EQ(buffer.GetWidth(), stepX * board.GetColumns() + pen) << "event " << event;
+                ASSERT_EQ(buffer.GetHeight(), stepY * board.GetRows() + pen) << "event " << event;
+            }
+            ASSERT_LT(PeakMemoryKiB(), 2L * 1024 * 1024) << "event " << event << ": memory grew past 2 GiB";
+        }
+        std::printf("soak: %d events, seed %u, %d About boxes, peak memory %ld MiB\n", events, seed, aboutBoxes,
+                    PeakMemoryKiB() / 1024);
+    });
+}
