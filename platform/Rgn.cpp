@@ -55,8 +55,9 @@ BOOL CRgn::PtInRegion(int x, int y) const
         if ((ay > py) == (by > py))
             continue;
         // The edge crosses the centre's row; count it when the crossing lies right of the centre.
-        const std::int64_t lhs = (px - ax) * (by - ay);
-        const std::int64_t rhs = (py - ay) * (bx - ax);
+        // Doubled 32-bit coordinates need 34 bits, their products 68.
+        const __int128 lhs = static_cast<__int128>(px - ax) * (by - ay);
+        const __int128 rhs = static_cast<__int128>(py - ay) * (bx - ax);
         if (by > ay ? lhs < rhs : lhs > rhs)
             inside = !inside;
     }

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-dejavu-extra xvfb xdotool imagemagick x11-utils)
+          fonts-dejavu-core fonts-dejavu-extra
+          xvfb xdotool imagemagick x11-utils valgrind clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

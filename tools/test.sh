@@ -1,7 +1,50 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test: the whole suite on the normal
+# build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run
+# of each fuzz target.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepare.sh
-cd build
-ctest --output-on-failure --timeout 900
+bash tools/prepare.sh || exit 1
+passed=0
+failed=0
+suite() { # name, command...
+  local name=$1
+  shift
+  echo "=== $name"
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "=== $name FAILED"; fi
+}
+
+suite "tests" bash -c 'cd build && ctest -j2 --output-on-failure --timeout 900'
+
+sanitized() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLD_BENCH=OFF -DTARNHOLD_VALGRIND=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" > /dev/null &&
+    cmake --build build-asan &&
+    (cd build-asan &&
+      ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      TARNHOLD_SOAK_EVENTS=4000 ctest -j2 --output-on-failure --timeout 900)
+}
+suite "tests under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized
+
+fuzz() {
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLD_TESTS=OFF \
+    -DTARNHOLD_BENCH=OFF -DTARNHOLD_FUZZ=ON > /dev/null &&
+    cmake --build build-fuzz --target tarnhold_fuzz_parse_int tarnhold_fuzz_board || return 1
+  local target corpus work
+  for target in parse_int board; do
+    corpus=tests/fuzz/corpus/$target
+    work=$(mktemp -d)
+    # New inputs go to a scratch folder; the committed seeds are only read.
+    (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$OLDPWD/build-fuzz/tarnhold_fuzz_$target" -max_total_time=30 \
+      -rss_limit_mb=4096 -timeout=60 -print_final_stats=1 "$work" "$OLDPWD/$corpus" 2>&1 |
+      grep -E "^Done|stat::number_of_executed_units|ERROR|SUMMARY|crash-|runtime error") || true
+    if ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* > /dev/null 2>&1; then
+      echo "fuzz target $target failed; inputs in $work"
+      return 1
+    fi
+  done
+}
+suite "fuzz targets" fuzz
+
+echo "suites: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

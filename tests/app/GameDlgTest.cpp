@@ -282,3 +282,27 @@ TEST(GameDialog, MinimizedPaintDrawsOnlyTheIconWhereTheFormulaPutsIt)
         EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 1)), kGreen);
     });
 }
+
+// A whole game through the dialog, by mouse and keyboard; valgrind runs this one too.
+TEST(ScriptedGame, PlaysToTheEnd)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSimulateTyping(&dialog, IDC_COLUMNS, "3");
+        AfxSimulateTyping(&dialog, IDC_ROWS, "3");
+        Click(dialog, kStartNewGame);
+        ASSERT_EQ(board.GetColumns(), 3);
+        for (int k = 0; k < board.GetLineCount(); ++k) {
+            const BoardLine& line = board.GetLine(k);
+            if (line.owner == 0)
+                Click(dialog, OnBoard((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2));
+            AfxProcessEvents();
+        }
+        EXPECT_EQ(ClaimedLines(board), board.GetLineCount());
+        const int score1 = std::stoi(dialog.GetDlgItemText(IDC_SCORE1));
+        const int score2 = std::stoi(dialog.GetDlgItemText(IDC_SCORE2));
+        EXPECT_EQ(score1 + score2, 9);
+        AfxSimulateKey(&dialog, VK_ESCAPE);
+        EXPECT_FALSE(AfxIsWindowVisible(&dialog));
+    });
+}

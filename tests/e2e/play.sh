@@ -75,9 +75,14 @@ for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; don
 if kill -0 "$GAME_PID" 2> /dev/null; then
   echo "FAILED: Escape did not end the program"
   failures=$((failures + 1))
+elif ! wait "$GAME_PID"; then
+  echo "FAILED: the program ended with an error:"
+  cat "$GAME_LOG"
+  failures=$((failures + 1))
 else
   echo "ok: Escape ended the program"
 fi
+GAME_PID=
 
 echo "pictures in $work"
 [ "$failures" -eq 0 ] && echo "end-to-end: 0 failed" || { echo "end-to-end: $failures failed"; exit 1; }
