@@ -7,7 +7,7 @@ BEGIN_MESSAGE_MAP(CGameApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
-CGameApp::CGameApp()
+CGameApp::CGameApp() : CWinApp("Tarnhold", TARNHOLD_APP_ID)
 {
     AfxSetResourceTable(&GetGameResources());
 }

@@ -53,3 +53,15 @@ BOOL AfxLoadString(UINT id, std::string& text)
     }
     return FALSE;
 }
+
+BOOL AfxSaveIconPng(int id, int size, const char* path)
+{
+    HICON icon = AfxLoadIcon(id);
+    if (icon == nullptr)
+        return FALSE;
+    for (const QImage& image : icon->images) { // largest first
+        if (image.width() > 0 && size % image.width() == 0)
+            return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(FromUtf8(path), "PNG");
+    }
+    return FALSE;
+}

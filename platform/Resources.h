@@ -54,3 +54,6 @@ const DLGTEMPLATE* AfxFindDialogTemplate(int id);
 HICON AfxLoadIcon(int id);
 // The string with this id into `text`; FALSE, and `text` empty, if there is none.
 BOOL AfxLoadString(UINT id, std::string& text);
+// Writes icon `id` as a size x size PNG, scaled by whole pixels from the picture whose size
+// divides `size` (16 or 32), so the 16-colour artwork stays crisp. FALSE if none divides it.
+BOOL AfxSaveIconPng(int id, int size, const char* path);

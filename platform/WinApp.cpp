@@ -13,7 +13,7 @@ std::unique_ptr<QApplication> g_pQtApp;
 
 } // namespace
 
-CWinApp::CWinApp()
+CWinApp::CWinApp(const char* appName, const char* appId) : m_pszAppName(appName), m_pszAppID(appId)
 {
     if (g_pApp == nullptr)
         g_pApp = this;
@@ -61,6 +61,10 @@ int AfxWinMain(int argc, char** argv)
 {
     if (!AfxWinInit(argc, argv) || g_pApp == nullptr)
         return 1;
+    if (g_pApp->m_pszAppName != nullptr)
+        QApplication::setApplicationName(QString::fromUtf8(g_pApp->m_pszAppName));
+    if (g_pApp->m_pszAppID != nullptr)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(g_pApp->m_pszAppID));
     // InitInstance runs the whole program; FALSE means there is no message loop to start.
     const BOOL runLoop = g_pApp->InitInstance();
     const int result = runLoop ? QApplication::exec() : 0;

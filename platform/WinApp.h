@@ -8,7 +8,9 @@ class CWnd;
 
 class CWinApp : public CCmdTarget {
 public:
-    CWinApp();
+    // The name the desktop shows, and the application id (reverse-DNS) that names the
+    // program's desktop entry and icon there.
+    explicit CWinApp(const char* appName = nullptr, const char* appId = nullptr);
     ~CWinApp() override;
 
     virtual BOOL InitInstance();
@@ -19,6 +21,8 @@ public:
     void OnHelp() {}
 
     CWnd* m_pMainWnd = nullptr;
+    const char* m_pszAppName;
+    const char* m_pszAppID;
 };
 
 CWinApp* AfxGetApp();
