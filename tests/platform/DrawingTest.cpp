@@ -4,6 +4,7 @@
 #include "platform/Brush.h"
 #include "platform/DC.h"
 #include "platform/Pen.h"
+#include "tests/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,7 @@ constexpr COLORREF kInk = RGB(255, 255, 255);
 
 class Surface : public testing::Test {
 protected:
-    Surface()
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, 40, 40);
-        dc.SelectObject(&bitmap);
-        CBrush black(RGB(0, 0, 0));
-        const CRect all(0, 0, 40, 40);
-        dc.FillRect(&all, &black);
-    }
-    ~Surface() override { dc.SelectObject(static_cast<CBitmap*>(nullptr)); }
+    Surface() { screen.Fill(RGB(0, 0, 0)); }
 
     std::set<std::pair<int, int>> Inked(COLORREF colour = kInk) const
     {
@@ -43,8 +35,9 @@ protected:
         dc.LineTo(x2, y2);
     }
 
-    CDC dc;
-    CBitmap bitmap;
+    CTestScreen screen{40, 40};
+    CDC& dc = screen.dc;
+    CBitmap& bitmap = screen.bitmap;
 };
 
 } // namespace
@@ -125,21 +118,15 @@ TEST_F(Surface, EllipseStaysInsideItsRectangle)
 TEST_F(Surface, BlitCopiesAndTheTargetClips)
 {
     Line(1, 0, 0, 3, 0);
-    CDC target;
-    CBitmap picture;
-    target.CreateCompatibleDC(nullptr);
-    picture.CreateCompatibleBitmap(&target, 10, 10);
-    target.SelectObject(&picture);
-    CBrush grey(RGB(9, 9, 9));
-    const CRect all(0, 0, 10, 10);
-    target.FillRect(&all, &grey);
+    CTestScreen screen(10, 10);
+    screen.Fill(RGB(9, 9, 9));
+    CDC& target = screen.dc;
     EXPECT_TRUE(target.BitBlt(8, 2, 40, 40, &dc, 0, 0, SRCCOPY));
     EXPECT_EQ(target.GetPixel(8, 2), kInk);
     EXPECT_EQ(target.GetPixel(9, 2), kInk);
     EXPECT_EQ(target.GetPixel(9, 3), RGB(0, 0, 0));
     EXPECT_EQ(target.GetPixel(7, 2), RGB(9, 9, 9));
     EXPECT_FALSE(target.BitBlt(0, 0, 4, 4, &dc, 0, 0, 0x00EE0086)) << "only plain copies";
-    target.SelectObject(static_cast<CBitmap*>(nullptr));
 }
 
 TEST_F(Surface, BitmapHeldBySurfaceIsNotReleased)
