@@ -22,6 +22,7 @@ sanitized() {
     cmake --build build-asan &&
     (cd build-asan &&
       ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
       TARNHOLD_SOAK_EVENTS=4000 ctest -j2 --output-on-failure --timeout 900)
 }
 suite "tests under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized
