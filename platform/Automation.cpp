@@ -169,9 +169,3 @@ void AfxCloseMenus(CWnd* window)
         for (QMenu* menu : top->findChildren<QMenu*>())
             menu->hide();
 }
-
-CRect AfxGetWindowRect(CWnd* window)
-{
-    QWidget* top = WidgetOf(window);
-    return top != nullptr ? FromQRect(top->frameGeometry()) : CRect();
-}

@@ -39,5 +39,3 @@ bool AfxIsWindowVisible(CWnd* window);
 // True while a pop-up menu of the window is open.
 bool AfxIsMenuOpen(CWnd* window);
 void AfxCloseMenus(CWnd* window);
-// The window's size with its frame, and its position on the screen.
-CRect AfxGetWindowRect(CWnd* window);

@@ -45,7 +45,6 @@ BOOL CFont::DeleteObject()
 }
 
 bool CFont::IsCreated() const { return m_pImpl->created; }
-int CFont::GetPixelHeight() const { return m_pImpl->created ? m_pImpl->font.pixelSize() : 0; }
 
 CMenu::CMenu() : m_pImpl(std::make_unique<Impl>()) {}
 CMenu::~CMenu() = default;

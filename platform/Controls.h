@@ -20,7 +20,6 @@ public:
     BOOL CreatePointFont(int tenths, const char* face, CDC* dc = nullptr);
     BOOL DeleteObject();
     bool IsCreated() const;
-    int GetPixelHeight() const;
 
     struct Impl;
     Impl& GetImpl() const { return *m_pImpl; }

@@ -24,7 +24,6 @@ public:
     // Schedules a repaint of a rectangle of the client area (null: all of it); `erase`
     // repaints the window's background under it first.
     virtual void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
-    void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
 
     bool HasWindow() const;
     // Delivers a message to this window at once: its tables first, then default handling.

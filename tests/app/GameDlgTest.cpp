@@ -1,6 +1,9 @@
 // The real main dialog under the offscreen platform, driven with real Qt events.
 #include "tests/app/DialogDriver.h"
+#include "app/res/Version.h"
 #include "platform/Controls.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -305,4 +308,23 @@ TEST(ScriptedGame, PlaysToTheEnd)
         AfxSimulateKey(&dialog, VK_ESCAPE);
         EXPECT_FALSE(AfxIsWindowVisible(&dialog));
     });
+}
+
+TEST(VersionResource, MatchesThePackageVersion)
+{
+    const VersionInfo& version = GetVersionInfo();
+    const std::string numbers = std::to_string(version.fileVersion[0]) + "." + std::to_string(version.fileVersion[1]) + "." +
+                                std::to_string(version.fileVersion[2]) + "." + std::to_string(version.fileVersion[3]);
+    EXPECT_EQ(numbers, TARNHOLD_VERSION);
+    EXPECT_EQ(std::vector<int>(version.productVersion, version.productVersion + 4),
+              std::vector<int>(version.fileVersion, version.fileVersion + 4));
+    EXPECT_EQ(version.language, 0x0407u);
+    EXPECT_EQ(version.codePage, 1200u);
+    std::map<std::string, std::string> strings;
+    for (int k = 0; k < version.stringCount; ++k)
+        strings[version.strings[k].key] = version.strings[k].value;
+    EXPECT_EQ(strings["FileVersion"], "1, 0, 0, 1");
+    EXPECT_EQ(strings["ProductVersion"], "1, 0, 0, 1");
+    EXPECT_EQ(strings["OriginalFilename"], "Tarnhold.EXE");
+    EXPECT_EQ(strings.size(), 8u);
 }
