@@ -20,30 +20,16 @@ int MulDiv(int a, int b, int c)
 
 BOOL CPen::CreatePen(int style, int width, COLORREF colour)
 {
-    m_bCreated = true;
+    MarkCreated();
     m_nStyle = style;
     m_nWidth = width;
     m_crColor = colour;
     return TRUE;
 }
 
-BOOL CPen::DeleteObject()
-{
-    const BOOL had = m_bCreated ? TRUE : FALSE;
-    m_bCreated = false;
-    return had;
-}
-
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
 {
-    m_bCreated = true;
+    MarkCreated();
     m_crColor = colour;
     return TRUE;
-}
-
-BOOL CBrush::DeleteObject()
-{
-    const BOOL had = m_bCreated ? TRUE : FALSE;
-    m_bCreated = false;
-    return had;
 }

@@ -1,22 +1,19 @@
 // A pen description: style, width and colour. Width 0 draws one pixel, as width 1 does.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/GdiObject.h"
 
-class CPen {
+class CPen : public CGdiObject {
 public:
     CPen() = default;
     CPen(int style, int width, COLORREF colour) { CreatePen(style, width, colour); }
 
     BOOL CreatePen(int style, int width, COLORREF colour);
-    BOOL DeleteObject();
-    bool IsCreated() const { return m_bCreated; }
     int GetStyle() const { return m_nStyle; }
     int GetWidth() const { return m_nWidth; }
     COLORREF GetColor() const { return m_crColor; }
 
 private:
-    bool m_bCreated = false;
     int m_nStyle = PS_SOLID;
     int m_nWidth = 0;
     COLORREF m_crColor = 0;
