@@ -12,14 +12,23 @@ namespace {
 long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 long long CeilDiv(long long a, long long b) { return -FloorDiv(-a, b); }
 
-BoardLine Side(bool horizontal, int x1, int y1, int x2, int y2)
+// The order in which a build offers a box's sides; it fixes every line's index.
+constexpr int kOfferOrder[4] = {kSideBottom, kSideTop, kSideRight, kSideLeft};
+
+// A side of a box: on its outermost pixel row or column, stopping the pen width short of both corners.
+BoardLine SideOf(const BoxCell& box, int slot, int pen)
 {
     BoardLine side;
-    side.horizontal = horizontal;
-    side.x1 = x1;
-    side.y1 = y1;
-    side.x2 = x2;
-    side.y2 = y2;
+    side.horizontal = slot == kSideBottom || slot == kSideTop;
+    if (side.horizontal) {
+        side.x1 = box.left + pen;
+        side.x2 = box.right - pen;
+        side.y1 = side.y2 = slot == kSideBottom ? box.bottom - 1 : box.top;
+    } else {
+        side.y1 = box.top + pen;
+        side.y2 = box.bottom - pen;
+        side.x1 = side.x2 = slot == kSideRight ? box.right - 1 : box.left;
+    }
     return side;
 }
 
@@ -110,10 +119,8 @@ void CBoard::LayOutBoxes()
             box.bottom = box.top + cellHeight;
             if (!m_bRelayout)
                 box.owner = 0;
-            AddLine(Side(true, box.left + pen, box.bottom - 1, box.right - pen, box.bottom - 1), kSideBottom, column, row, runningIndex);
-            AddLine(Side(true, box.left + pen, box.top, box.right - pen, box.top), kSideTop, column, row, runningIndex);
-            AddLine(Side(false, box.right - 1, box.top + pen, box.right - 1, box.bottom - pen), kSideRight, column, row, runningIndex);
-            AddLine(Side(false, box.left, box.top + pen, box.left, box.bottom - pen), kSideLeft, column, row, runningIndex);
+            for (const int slot : kOfferOrder)
+                AddLine(SideOf(box, slot, pen), slot, column, row, runningIndex);
         }
     }
     m_finder.End();
@@ -189,12 +196,10 @@ int CBoard::FindNeighbourLine(const BoardLine& candidate, int slot, int column, 
     considerBox(column - 1, row);
     considerBox(column, row - 1);
     considerBox(column + 1, row - 1);
-    // The sides of this box offered before this one, in the order bottom, top, right, left.
-    static constexpr int kOfferedBefore[4][3] = {{}, {kSideBottom, kSideTop}, {kSideBottom}, {kSideBottom, kSideTop, kSideRight}};
-    static constexpr int kCount[4] = {0, 2, 1, 3};
+    // And the sides of this box that were offered before this one.
     const BoxCell& box = m_grid.Column(column)[row];
-    for (int k = 0; k < kCount[slot]; ++k)
-        consider(box.sides[kOfferedBefore[slot][k]]);
+    for (int k = 0; kOfferOrder[k] != slot; ++k)
+        consider(box.sides[kOfferOrder[k]]);
     return best;
 }
 

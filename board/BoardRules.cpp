@@ -89,9 +89,7 @@ void CBoard::RunAutoScore()
     // boxes are visited, in that order, until a pass finds none.
     const int pressingPlayer = m_nCurrentPlayer;
     bool completed = false;
-    std::vector<int> pending = m_pendingBoxes;
-    std::sort(pending.begin(), pending.end());
-    std::priority_queue<int, std::vector<int>, std::greater<>> pass(std::greater<>(), std::move(pending));
+    std::priority_queue<int, std::vector<int>, std::greater<>> pass(std::greater<>(), m_pendingBoxes);
     std::vector<int> nextPass;
     while (!pass.empty()) {
         const int index = pass.top();

@@ -10,11 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <memory>
 #include <set>
 
 namespace {

@@ -91,27 +91,9 @@ TEST(Differential, RelayoutMatchesThePlainScansFromAnyGeometryToAny)
         SetUpBoard(board, owner, from);
         CTestScreen screen;
         board.Paint(&screen.dc);
-        // The literal relayout: reset, then write each side whose end points are new, in build order.
-        Literal::Layout expected = Literal::BuildLayout(from.columns, from.rows, from.cellWidth, from.cellHeight, from.penWidth);
-        std::vector<Literal::Line> relaid(expected.lines.size(), Literal::Line{false, -1, -1, -1, -1});
-        int next = 0;
-        const int h = to.penWidth / 2, p = to.penWidth;
-        for (int j = 0; j < from.rows; ++j)
-            for (int i = 0; i < from.columns; ++i) {
-                const int left = i * (to.cellWidth - 1) + h, top = j * (to.cellHeight - 1) + h;
-                const int right = left + to.cellWidth, bottom = top + to.cellHeight;
-                for (const Literal::Line& side : {Literal::Line{true, left + p, bottom - 1, right - p, bottom - 1},
-                                                  Literal::Line{true, left + p, top, right - p, top},
-                                                  Literal::Line{false, right - 1, top + p, right - 1, bottom - p},
-                                                  Literal::Line{false, left, top + p, left, bottom - p}}) {
-                    bool found = false;
-                    for (const Literal::Line& line : relaid)
-                        found = found || (line.x1 == side.x1 && line.y1 == side.y1 && line.x2 == side.x2 && line.y2 == side.y2);
-                    if (!found && next < static_cast<int>(relaid.size()))
-                        relaid[next++] = side;
-                }
-            }
-        expected.lines = relaid;
+        // A relayout writes the lines as a new game at the new geometry would, and keeps the links.
+        Literal::Layout expected = Literal::BuildLayout(from.columns, from.rows, to.cellWidth, to.cellHeight, to.penWidth);
+        expected.links = Literal::BuildLayout(from.columns, from.rows, from.cellWidth, from.cellHeight, from.penWidth).links;
         board.SetSameSize(false);
         board.SetPenWidth(to.penWidth);
         owner.client = CRect(0, 0, 180 + from.columns * to.cellWidth, 15 + from.rows * to.cellHeight);
