@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <set>
 
 namespace {
 
@@ -117,20 +117,43 @@ bool AfxGrabWindow(CWnd* window, CBitmap& picture)
 
 void AfxRunWhenModal(std::function<void(CWnd* dialog)> action)
 {
-    std::set<QWidget*> running;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            running.insert(widget);
+    QPointer<CDialogWidget> before = CDialogWidget::Running();
     auto* timer = new QTimer(QApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, running, action] {
-        auto* modal = dynamic_cast<CDialogWidget*>(QApplication::activeModalWidget());
-        if (modal == nullptr || running.count(modal) != 0 || !modal->isVisible())
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, before, action] {
+        CDialogWidget* modal = CDialogWidget::Running();
+        if (modal == nullptr || modal == before || !modal->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
         action(modal->Owner());
     });
     timer->start(5);
+}
+
+CRect AfxGetControlRect(CWnd* dialog, int id)
+{
+    QWidget* control = dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+    return control != nullptr ? FromQRect(control->geometry()) : CRect();
+}
+
+CRect AfxGetItemRect(CWnd* dialog, int index)
+{
+    if (dialog == nullptr || index < 0 || index >= static_cast<int>(dialog->GetState().items.size()))
+        return CRect();
+    QWidget* control = dialog->GetState().items[static_cast<size_t>(index)];
+    return control != nullptr ? FromQRect(control->geometry()) : CRect();
+}
+
+CRect AfxGetClientScreenRect(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr ? FromQRect(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())) : CRect();
+}
+
+bool AfxIsOwnedBy(CWnd* window, CWnd* owner)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr && top->parentWidget() != nullptr && top->parentWidget() == WidgetOf(owner);
 }
 
 int AfxGetFocusId(CWnd* dialog)

@@ -33,6 +33,14 @@ void AfxProcessEvents();
 bool AfxGrabWindow(CWnd* window, CBitmap& picture);
 // Runs `action` once a dialog that is not running yet runs modally, from its message loop.
 void AfxRunWhenModal(std::function<void(CWnd* dialog)> action);
+// Where a dialog's control lies in its client area, in pixels: by id, or by its place in
+// the template (for controls without an id). Empty if there is no such control.
+CRect AfxGetControlRect(CWnd* dialog, int id);
+CRect AfxGetItemRect(CWnd* dialog, int index);
+// The window's client area in screen pixels.
+CRect AfxGetClientScreenRect(CWnd* window);
+// True when the desktop knows `window` as a window of `owner`'s (kept above it, closed with it).
+bool AfxIsOwnedBy(CWnd* window, CWnd* owner);
 // The id of the dialog's focused control, or 0.
 int AfxGetFocusId(CWnd* dialog);
 bool AfxIsWindowVisible(CWnd* window);

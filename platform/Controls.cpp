@@ -1,6 +1,7 @@
 // Fonts and menus on QFont and QMenu.
 #include "platform/Controls.h"
 
+#include "platform/qt/DialogWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
@@ -60,11 +61,7 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text)
     }
     QAction* action = menu->addAction(FromUtf8(text));
     action->setData(id);
-    CWnd* owner = m_pImpl->owner;
-    QObject::connect(action, &QAction::triggered, menu, [owner, id] {
-        if (owner != nullptr)
-            owner->SendMessage(WM_SYSCOMMAND, id, 0);
-    });
+    AfxSendSysCommandOnTrigger(action, m_pImpl->owner, id);
     return TRUE;
 }
 
@@ -86,4 +83,17 @@ std::string CMenu::GetMenuString(int position) const
     if (position < 0 || position >= GetMenuItemCount())
         return "";
     return m_pImpl->menu->actions().at(position)->text().toStdString();
+}
+
+UINT CMenu::GetMenuState(UINT id, UINT flags) const
+{
+    const int count = GetMenuItemCount();
+    for (int position = 0; position < count; ++position) {
+        const QAction* action = m_pImpl->menu->actions().at(position);
+        const bool match = (flags & MF_BYPOSITION) ? position == static_cast<int>(id)
+                                                   : !action->isSeparator() && action->data().toUInt() == id;
+        if (match)
+            return action->isSeparator() ? MF_SEPARATOR : action->isEnabled() ? MF_ENABLED : MF_GRAYED;
+    }
+    return static_cast<UINT>(-1);
 }

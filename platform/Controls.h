@@ -41,6 +41,9 @@ public:
     // The command id at a position; 0 for a separator.
     UINT GetMenuItemID(int position) const;
     std::string GetMenuString(int position) const;
+    // MF_ENABLED, MF_GRAYED or MF_SEPARATOR for the entry with command `id` (MF_BYCOMMAND)
+    // or at position `id` (MF_BYPOSITION); -1 if there is none.
+    UINT GetMenuState(UINT id, UINT flags) const;
 
     struct Impl;
     Impl& GetImpl() const { return *m_pImpl; }

@@ -4,13 +4,15 @@
 
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "platform/WindowStyle.h"
+#include "platform/qt/CheckBoxWidget.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/SystemMenu.h"
 #include "platform/qt/WndState.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,94 +26,92 @@ namespace {
 int DialogUnitsToPixelsX(int units) { return MulDiv(units, 6, 4); }
 int DialogUnitsToPixelsY(int units) { return MulDiv(units, 13, 8); }
 
+QWidget* MakeButton(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
+{
+    const QString text = FromUtf8(item.text);
+    QAbstractButton* button = nullptr;
+    switch (item.style & BS_TYPEMASK) {
+    case BS_GROUPBOX:
+        return new CGroupBoxWidget(text, parent);
+    case BS_AUTOCHECKBOX:
+        button = new CCheckBoxWidget(text, parent);
+        break;
+    default: {
+        auto* push = new QPushButton(text, parent);
+        push->setAutoDefault(true);
+        push->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        button = push;
+        break;
+    }
+    }
+    AfxSendCommandOnClick(button, dialog, item.id);
+    return button;
+}
+
+QWidget* MakeStatic(const DLGITEMTEMPLATE& item, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    if ((item.style & SS_TYPEMASK) == SS_ICON) {
+        if (HICON icon = AfxLoadIcon(item.iconId); icon != nullptr && !icon->images.isEmpty())
+            label->setPixmap(QPixmap::fromImage(icon->images.front()));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(FromUtf8(item.text));
+    }
+    return label;
+}
+
+// Where a control goes, in pixels. An icon control takes its icon's own size. Our faces
+// run a little wider than the one the units were measured in: a text that would be cut
+// off takes the width it needs, every other control keeps its template width.
+QRect ControlGeometry(const DLGITEMTEMPLATE& item, QWidget* control)
+{
+    QRect geometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y), DialogUnitsToPixelsX(item.cx),
+                   DialogUnitsToPixelsY(item.cy));
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label != nullptr && !label->pixmap().isNull())
+        geometry.setSize(label->pixmap().size());
+    else if (qobject_cast<QCheckBox*>(control) != nullptr || (label != nullptr && !label->text().isEmpty()))
+        geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
+    return geometry;
+}
+
 QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
 {
     QWidget* control = nullptr;
-    const QString text = FromUtf8(item.text);
-    bool takesMouse = true;
     if (std::strcmp(item.className, "EDIT") == 0) {
         auto* edit = new QLineEdit(parent);
         edit->setReadOnly((item.style & ES_READONLY) != 0);
         edit->setFrame((item.style & WS_BORDER) != 0);
         control = edit;
     } else if (std::strcmp(item.className, "BUTTON") == 0) {
-        const DWORD type = item.style & BS_TYPEMASK;
-        QAbstractButton* button = nullptr;
-        if (type == BS_GROUPBOX) {
-            control = new QGroupBox(text, parent);
-            takesMouse = false;
-        } else if (type == BS_AUTOCHECKBOX) {
-            button = new QCheckBox(text, parent);
-        } else {
-            auto* push = new QPushButton(text, parent);
-            push->setAutoDefault(true);
-            push->setDefault(type == BS_DEFPUSHBUTTON);
-            button = push;
-        }
-        if (button != nullptr) {
-            const int id = item.id;
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [dialog, id] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
-            control = button;
-        }
+        control = MakeButton(item, parent, dialog);
     } else {
-        auto* label = new QLabel(parent);
-        if ((item.style & SS_TYPEMASK) == SS_ICON) {
-            if (HICON icon = AfxLoadIcon(item.iconId); icon != nullptr && !icon->images.isEmpty())
-                label->setPixmap(QPixmap::fromImage(icon->images.front()));
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        } else {
-            label->setTextFormat(Qt::PlainText);
-            label->setText(text);
-        }
-        control = label;
-        takesMouse = false;
+        control = MakeStatic(item, parent);
     }
-    // Our faces run a little wider than the one the units were measured in: a text that
-    // would be cut off takes the width it needs.
-    int width = DialogUnitsToPixelsX(item.cx);
-    if (qobject_cast<QCheckBox*>(control) != nullptr || (qobject_cast<QLabel*>(control) != nullptr && !text.isEmpty()))
-        width = std::max(width, control->sizeHint().width());
-    control->setGeometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y), width, DialogUnitsToPixelsY(item.cy));
+    control->setGeometry(ControlGeometry(item, control));
     control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
     // Static texts, icons and frames let the mouse through to the dialog; the controls
     // that take it keep their moves to themselves.
-    control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
+    const bool isStatic = std::strcmp(item.className, "STATIC") == 0;
+    const bool isFrame = std::strcmp(item.className, "BUTTON") == 0 && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    control->setAttribute(isStatic || isFrame ? Qt::WA_TransparentForMouseEvents : Qt::WA_NoMousePropagation);
     return control;
 }
 
-void AddSystemMenu(CWnd::State& state, QWidget* window, CWnd* dialog)
-{
-    state.systemMenu = std::make_unique<CMenu>();
-    state.systemMenu->GetImpl().menu = new QMenu(window);
-    state.systemMenu->GetImpl().owner = dialog;
-    CMenu& menu = *state.systemMenu;
-    menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-    menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    menu.AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-}
-
-QWidget* BuildWindow(const DLGTEMPLATE& tmpl, CDialogWidget* window, CWnd* dialog)
+QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogWidget* window, CWnd* dialog)
 {
     CWnd::State& state = dialog->GetState();
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (tmpl.style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (tmpl.style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (tmpl.style & WS_MAXIMIZEBOX)
-        flags |= Qt::WindowMaximizeButtonHint;
-    window->setWindowFlags(flags);
+    window->setWindowFlags(ToQtWindowFlags(hints));
     window->setWindowTitle(FromUtf8(tmpl.caption));
     window->setFont(AfxMakeFont(FromUtf8(tmpl.fontFace), MulDiv(tmpl.pointSize, 96, 72)));
     const QSize client(DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy));
     window->resize(client);
-    if (!(tmpl.style & WS_THICKFRAME))
+    if (!hints.sizingBorder)
         window->setFixedSize(client);
-    if (tmpl.style & WS_SYSMENU)
-        AddSystemMenu(state, window, dialog);
+    if (hints.systemMenu)
+        state.systemMenu = AfxMakeSystemMenu(window, dialog, hints);
 
     std::vector<QWidget*> controls;
     QWidget* previousTabStop = nullptr;
@@ -120,6 +120,7 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, CDialogWidget* window, CWnd* dialo
         const DLGITEMTEMPLATE& item = tmpl.items[k];
         QWidget* control = MakeControl(item, window, dialog);
         controls.push_back(control);
+        state.items.push_back(control);
         if (item.id != -1)
             state.controls[item.id] = control;
         if (item.style & WS_TABSTOP) {
@@ -136,15 +137,17 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, CDialogWidget* window, CWnd* dialo
     return firstTabStop;
 }
 
-void Centre(QWidget* window, QWidget* parent)
+// Centres the window's client area on its owner's, or on the screen's work area; with
+// frames alike on both, the frames are centred on each other too.
+void Centre(QWidget* window, QWidget* owner)
 {
     QRect area;
-    if (parent != nullptr)
-        area = parent->frameGeometry();
+    if (owner != nullptr)
+        area = owner->geometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+        window->setGeometry(QRect(area.center() - QPoint(window->width() / 2, window->height() / 2), window->size()));
 }
 
 } // namespace
@@ -170,25 +173,26 @@ int CDialog::DoModal()
     const DLGTEMPLATE* tmpl = AfxFindDialogTemplate(static_cast<int>(m_nIDTemplate));
     if (tmpl == nullptr || QApplication::instance() == nullptr || HasWindow())
         return -1;
-    QWidget* parent = nullptr;
-    if (m_pParentWnd != nullptr)
-        parent = m_pParentWnd->GetState().widget;
-    else if (CWnd* main = AfxGetMainWnd(); main != nullptr && main != this)
-        parent = main->GetState().widget;
+    // A dialog run without a parent is owned by the application's main window; a window
+    // with a task-bar button of its own is owned by nobody.
+    const WindowHints hints = AfxWindowHints(tmpl->style, tmpl->exStyle);
+    CWnd* ownerWnd = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    QWidget* owner = ownerWnd != nullptr && ownerWnd != this && !hints.taskbarButton ? ownerWnd->GetState().widget : nullptr;
 
-    auto* window = new CDialogWidget(this, parent);
+    auto* window = new CDialogWidget(this, owner);
     State& state = GetState();
     state.widget = window;
-    QWidget* firstTabStop = BuildWindow(*tmpl, window, this);
+    QWidget* firstTabStop = BuildWindow(*tmpl, hints, window, this);
     window->ReportSize(); // the one size change a dialog gets before it is initialised
     if (OnInitDialog() && firstTabStop != nullptr)
         firstTabStop->setFocus();
-    Centre(window, parent);
-    const int result = window->exec();
+    Centre(window, owner);
+    const int result = window->RunModal();
 
     // The window goes before the object: controls bound to the program's objects lose their window.
     state.itemWrappers.clear();
     state.controls.clear();
+    state.items.clear();
     state.systemMenu.reset();
     delete window;
     return result;

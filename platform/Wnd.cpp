@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 
 #include <cctype>
 #include <climits>
@@ -108,6 +109,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (widget == nullptr)
             return 0;
         switch (static_cast<UINT>(wParam) & 0xFFF0) {
+        case SC_MOVE:
+            // The window manager moves the window with the pointer until it is clicked.
+            if (QWindow* window = widget->windowHandle())
+                window->startSystemMove();
+            break;
+        case SC_SIZE:
+            if (QWindow* window = widget->windowHandle())
+                window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+            break;
         case SC_MINIMIZE:
             widget->showMinimized();
             break;

@@ -9,40 +9,49 @@
 
 namespace {
 
+constexpr DWORD kControl = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kEditStyle = kControl | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+// A resizable window with its own task-bar button; the About box is a fixed-size dialog.
+constexpr DWORD kGameDialogStyle =
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT;
+constexpr DWORD kAboutDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+static_assert(kGameDialogStyle == 0x90CF0040 && kAboutDialogStyle == 0x80C800C0);
+static_assert(kEditStyle == 0x50810080 && (kEditStyle | ES_READONLY) == 0x50810880);
+
 // Main dialog, template 102; template order is tab order and the first lies on top.
 const DLGITEMTEMPLATE kGameDialogItems[] = {
-    {"EDIT", IDC_COLUMNS, "", 0, 14, 19, 29, 12, 0x50810080},
-    {"EDIT", IDC_ROWS, "", 0, 14, 33, 29, 12, 0x50810080},
-    {"BUTTON", IDC_GREEN_STARTS, "Green player starts", 0, 14, 53, 75, 10, 0x50010003},
-    {"BUTTON", IDC_START_NEW_GAME, "Start new game", 0, 14, 71, 87, 14, 0x50010000},
-    {"EDIT", IDC_PEN_WIDTH, "", 0, 14, 111, 29, 12, 0x50810080},
-    {"BUTTON", IDC_SAME_SIZE, "x and y have same size", 0, 14, 130, 89, 10, 0x50010003},
-    {"BUTTON", IDC_AUTOSCORE, "AutoScore", 0, 14, 145, 85, 10, 0x50010003},
-    {"BUTTON", IDC_APPLY, "Apply", 0, 14, 163, 87, 14, 0x50010001},
-    {"EDIT", IDC_SCORE1, "", 0, 43, 208, 44, 23, 0x50810880},
-    {"EDIT", IDC_SCORE2, "", 0, 43, 234, 44, 23, 0x50810880},
-    {"STATIC", -1, "SquareNum (x)", 0, 51, 21, 48, 8, 0x50020000},
-    {"STATIC", -1, "SquareNum (y)", 0, 51, 34, 48, 8, 0x50020000},
-    {"STATIC", -1, "PenWidth", 0, 51, 113, 32, 8, 0x50020000},
-    {"BUTTON", -1, "Score", 0, 7, 193, 101, 73, 0x50000007},
-    {"STATIC", -1, "", IDI_GREEN_RING, 14, 209, 20, 20, 0x50000003},
-    {"STATIC", -1, "", IDI_BLUE_CROSS, 14, 235, 20, 20, 0x50000003},
-    {"BUTTON", -1, "Start settings", 0, 7, 7, 101, 85, 0x50000007},
-    {"BUTTON", -1, "Other settings", 0, 7, 97, 101, 88, 0x50000007},
+    {"EDIT", IDC_COLUMNS, "", 0, 14, 19, 29, 12, kEditStyle},
+    {"EDIT", IDC_ROWS, "", 0, 14, 33, 29, 12, kEditStyle},
+    {"BUTTON", IDC_GREEN_STARTS, "Green player starts", 0, 14, 53, 75, 10, kControl | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {"BUTTON", IDC_START_NEW_GAME, "Start new game", 0, 14, 71, 87, 14, kControl | WS_TABSTOP | BS_PUSHBUTTON},
+    {"EDIT", IDC_PEN_WIDTH, "", 0, 14, 111, 29, 12, kEditStyle},
+    {"BUTTON", IDC_SAME_SIZE, "x and y have same size", 0, 14, 130, 89, 10, kControl | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {"BUTTON", IDC_AUTOSCORE, "AutoScore", 0, 14, 145, 85, 10, kControl | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {"BUTTON", IDC_APPLY, "Apply", 0, 14, 163, 87, 14, kControl | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {"EDIT", IDC_SCORE1, "", 0, 43, 208, 44, 23, kEditStyle | ES_READONLY},
+    {"EDIT", IDC_SCORE2, "", 0, 43, 234, 44, 23, kEditStyle | ES_READONLY},
+    {"STATIC", -1, "SquareNum (x)", 0, 51, 21, 48, 8, kControl | WS_GROUP | SS_LEFT},
+    {"STATIC", -1, "SquareNum (y)", 0, 51, 34, 48, 8, kControl | WS_GROUP | SS_LEFT},
+    {"STATIC", -1, "PenWidth", 0, 51, 113, 32, 8, kControl | WS_GROUP | SS_LEFT},
+    {"BUTTON", -1, "Score", 0, 7, 193, 101, 73, kControl | BS_GROUPBOX},
+    {"STATIC", -1, "", IDI_GREEN_RING, 14, 209, 20, 20, kControl | SS_ICON},
+    {"STATIC", -1, "", IDI_BLUE_CROSS, 14, 235, 20, 20, kControl | SS_ICON},
+    {"BUTTON", -1, "Start settings", 0, 7, 7, 101, 85, kControl | BS_GROUPBOX},
+    {"BUTTON", -1, "Other settings", 0, 7, 97, 101, 88, kControl | BS_GROUPBOX},
 };
 
 // About box, template 100.
 const DLGITEMTEMPLATE kAboutDialogItems[] = {
-    {"STATIC", -1, "", IDR_MAINFRAME, 11, 17, 20, 20, 0x50000003},
-    {"STATIC", -1, "Tarnhold Version 1.0", 0, 40, 10, 119, 8, 0x50020080},
-    {"STATIC", -1, "Kästchenspiel für zwei Spieler", 0, 40, 25, 119, 8, 0x50020000},
-    {"BUTTON", IDOK, "OK", 0, 178, 7, 50, 14, 0x50030001},
+    {"STATIC", -1, "", IDR_MAINFRAME, 11, 17, 20, 20, kControl | SS_ICON},
+    {"STATIC", -1, "Tarnhold Version 1.0", 0, 40, 10, 119, 8, kControl | WS_GROUP | SS_LEFT | SS_NOPREFIX},
+    {"STATIC", -1, "Kästchenspiel für zwei Spieler", 0, 40, 25, 119, 8, kControl | WS_GROUP | SS_LEFT},
+    {"BUTTON", IDOK, "OK", 0, 178, 7, 50, 14, kControl | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
 const DLGTEMPLATE kDialogs[] = {
-    {IDD_TARNHOLD_DIALOG, 0x90CF0040, 0x00040000, 0, 0, 415, 282, "Tarnhold 1.0 by Velmar", "MS Sans Serif", 8,
+    {IDD_TARNHOLD_DIALOG, kGameDialogStyle, WS_EX_APPWINDOW, 0, 0, 415, 282, "Tarnhold 1.0 by Velmar", "MS Sans Serif", 8,
      kGameDialogItems, static_cast<int>(std::size(kGameDialogItems))},
-    {IDD_ABOUTBOX, 0x80C800C0, 0, 0, 0, 235, 55, "Info über Tarnhold", "MS Sans Serif", 8,
+    {IDD_ABOUTBOX, kAboutDialogStyle, 0, 0, 0, 235, 55, "Info über Tarnhold", "MS Sans Serif", 8,
      kAboutDialogItems, static_cast<int>(std::size(kAboutDialogItems))},
 };
 

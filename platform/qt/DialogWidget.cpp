@@ -2,11 +2,16 @@
 
 #include "platform/qt/WndState.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QShortcut>
+
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,35 @@ void CDialogWidget::ReportSize()
     m_pOwner->SendMessage(WM_SIZE, type, MAKELPARAM(client.width(), client.height()));
 }
 
+namespace {
+
+std::vector<CDialogWidget*> g_running; // dialogs whose loops run, innermost last
+
+} // namespace
+
+int CDialogWidget::RunModal()
+{
+    g_running.push_back(this);
+    int result = 0;
+    if (parentWidget() != nullptr) {
+        setWindowModality(Qt::WindowModal);
+        result = exec();
+    } else {
+        QEventLoop loop;
+        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+        show();
+        loop.exec(QEventLoop::DialogExec);
+        result = this->result();
+    }
+    g_running.pop_back();
+    return result;
+}
+
+CDialogWidget* CDialogWidget::Running()
+{
+    return g_running.empty() ? nullptr : g_running.back();
+}
+
 void CDialogWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -108,4 +142,18 @@ void CDialogWidget::accept()
 void CDialogWidget::reject()
 {
     m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void AfxSendCommandOnClick(QAbstractButton* button, CWnd* window, int id)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [window, id] { window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
+}
+
+void AfxSendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command)
+{
+    QObject::connect(action, &QAction::triggered, action, [window, command] {
+        if (window != nullptr)
+            window->SendMessage(WM_SYSCOMMAND, command, 0);
+    });
 }

@@ -1,5 +1,5 @@
 // Private to the platform: the Qt window of a dialog. This is the one place where Qt's
-// events become the program's window messages.
+// events and signals become the program's window messages.
 #pragma once
 
 #include "platform/Wnd.h"
@@ -13,6 +13,11 @@ public:
     CWnd* Owner() const { return m_pOwner; }
     // Sends WM_SIZE when the client size or the minimized state differs from the last one sent.
     void ReportSize();
+    // Shows the window and runs it until it ends; returns its result. A window with an
+    // owner disables it meanwhile; one without stays an ordinary window, modal to nothing.
+    int RunModal();
+    // The dialog whose loop runs now (the innermost), or null.
+    static CDialogWidget* Running();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,3 +39,11 @@ private:
     QSize m_lastSize{-1, -1};
     bool m_bLastMinimized = false;
 };
+
+class QAbstractButton;
+class QAction;
+
+// A click on the button sends `window` WM_COMMAND with the control's id and BN_CLICKED.
+void AfxSendCommandOnClick(QAbstractButton* button, CWnd* window, int id);
+// Choosing the menu entry sends `window` WM_SYSCOMMAND with the entry's command.
+void AfxSendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command);

@@ -5,6 +5,7 @@
 #include "platform/Brush.h"
 #include "platform/Pen.h"
 #include "platform/WinTypes.h"
+#include "platform/WindowStyle.h"
 
 #include <QColor>
 #include <QImage>
@@ -39,6 +40,22 @@ inline CRect FromQRect(const QRect& rect)
 inline QString FromUtf8(const char* text)
 {
     return QString::fromUtf8(text ? text : "");
+}
+
+// A window's kind and title-bar buttons as the desktop is told of them.
+inline Qt::WindowFlags ToQtWindowFlags(const WindowHints& hints)
+{
+    Qt::WindowFlags flags = hints.kind == WindowKind::Dialog ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint; // only the buttons named here
+    if (hints.caption)
+        flags |= Qt::WindowTitleHint;
+    if (hints.systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (hints.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (hints.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
 }
 
 // The screen's colour format: every bitmap is made in it.

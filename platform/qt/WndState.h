@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 struct CWnd::State {
     QPointer<QWidget> widget;          // the window or control behind the object, if any
@@ -21,6 +22,7 @@ struct CWnd::State {
     LPARAM lParam = 0;
     std::unique_ptr<CMenu> systemMenu;
     std::map<int, QPointer<QWidget>> controls;                 // a dialog's controls by id
+    std::vector<QPointer<QWidget>> items;                      // and all of them in template order
     mutable std::map<int, std::unique_ptr<CWnd>> itemWrappers; // what GetDlgItem hands out
     HICON icons[2] = {nullptr, nullptr};                       // small, big
 

@@ -36,11 +36,12 @@ inline void Click(CWnd& dialog, CPoint point)
     AfxSimulateMouse(&dialog, WM_LBUTTONUP, point);
 }
 
-// The centre of a control, in client pixels, from its template rectangle in dialog units.
-inline CPoint ControlCentre(int x, int y, int cx, int cy)
-{
-    return CPoint(MulDiv(x, 6, 4) + MulDiv(cx, 6, 4) / 2, MulDiv(y, 13, 8) + MulDiv(cy, 13, 8) / 2);
-}
+inline CPoint CentreOf(const CRect& rect) { return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+
+// The centre of a control of the running dialog, in client pixels.
+inline CPoint ControlCentre(CWnd& dialog, int id) { return CentreOf(AfxGetControlRect(&dialog, id)); }
+
+inline void ClickControl(CWnd& dialog, int id) { Click(dialog, ControlCentre(dialog, id)); }
 
 inline COLORREF ScreenPixel(CWnd& dialog, CPoint point)
 {

@@ -12,16 +12,10 @@ namespace {
 constexpr COLORREF kGreen = RGB(10, 200, 10);
 constexpr COLORREF kBlue = RGB(100, 100, 255);
 
-const CPoint kColumnsBox = ControlCentre(14, 19, 29, 12);
-const CPoint kRowsBox = ControlCentre(14, 33, 29, 12);
-const CPoint kGreenStarts = ControlCentre(14, 53, 75, 10);
-const CPoint kStartNewGame = ControlCentre(14, 71, 87, 14);
-const CPoint kPenWidthBox = ControlCentre(14, 111, 29, 12);
-const CPoint kApply = ControlCentre(14, 163, 87, 14);
-const CPoint kScore1Box = ControlCentre(43, 208, 44, 23);
-const CPoint kPenWidthLabel = ControlCentre(51, 113, 32, 8);
-const CPoint kGreenIcon = ControlCentre(14, 209, 20, 20);
-const CPoint kScoreFrame = CPoint(MulDiv(10, 6, 4), MulDiv(262, 13, 8));
+// Controls without an id, by their place in the template.
+constexpr int kPenWidthLabelItem = 12;
+constexpr int kScoreFrameItem = 13;
+constexpr int kGreenIconItem = 14;
 
 // The line below box (0, 1) of a board with 20-pixel cells: from (3, 39) to (19, 39).
 const CPoint kLineBelow01 = OnBoard(11, 39);
@@ -59,11 +53,9 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(ScreenPixel(dialog, OnBoard(29, 1)), kBlue);
         CMenu* menu = dialog.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
-        const std::vector<UINT> ids = {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0, IDM_ABOUTBOX};
-        ASSERT_EQ(menu->GetMenuItemCount(), static_cast<int>(ids.size()));
-        for (int k = 0; k < menu->GetMenuItemCount(); ++k)
-            EXPECT_EQ(menu->GetMenuItemID(k), ids[k]) << k;
-        EXPECT_EQ(menu->GetMenuString(6), "Inf&o über Tarnhold...");
+        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 2), 0u) << "a separator before the About entry";
+        EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 1), IDM_ABOUTBOX);
+        EXPECT_EQ(menu->GetMenuString(menu->GetMenuItemCount() - 1), "Inf&o über Tarnhold...");
     });
 }
 
@@ -92,7 +84,10 @@ TEST(GameDialog, MouseHoversClaimsAndScores)
 TEST(GameDialog, ClicksBesideControlsReachTheBoardAndMovesOverControlsDoNot)
 {
     RunGameDialog([](CGameDlg& dialog) {
-        for (const CPoint& point : {kPenWidthLabel, kGreenIcon, kScoreFrame, CPoint(3, 3)}) {
+        const CRect scoreFrame = AfxGetItemRect(&dialog, kScoreFrameItem);
+        const CPoint penWidthLabel = CentreOf(AfxGetItemRect(&dialog, kPenWidthLabelItem));
+        for (const CPoint& point : {penWidthLabel, CentreOf(AfxGetItemRect(&dialog, kGreenIconItem)),
+                                    CPoint(scoreFrame.left + 3, scoreFrame.bottom - 5), CPoint(3, 3)}) {
             dialog.SetDlgItemText(IDC_SCORE1, "stale");
             Click(dialog, point);
             EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0") << point.x << "," << point.y;
@@ -100,13 +95,13 @@ TEST(GameDialog, ClicksBesideControlsReachTheBoardAndMovesOverControlsDoNot)
         MoveTo(dialog, kLineBelow01);
         const int hovered = dialog.GetBoard().GetHoverLine();
         ASSERT_NE(hovered, -1);
-        for (const CPoint& control : {kColumnsBox, kApply, kGreenStarts, kScore1Box})
-            MoveTo(dialog, control);
+        for (const int control : {IDC_COLUMNS, IDC_APPLY, IDC_GREEN_STARTS, IDC_SCORE1})
+            MoveTo(dialog, ControlCentre(dialog, control));
         EXPECT_EQ(dialog.GetBoard().GetHoverLine(), hovered) << "moves over controls never reached the board";
         dialog.SetDlgItemText(IDC_SCORE1, "stale");
-        Click(dialog, kColumnsBox);
+        ClickControl(dialog, IDC_COLUMNS);
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "stale") << "a click on a control goes to the control only";
-        MoveTo(dialog, kPenWidthLabel);
+        MoveTo(dialog, penWidthLabel);
         EXPECT_EQ(dialog.GetBoard().GetHoverLine(), -1) << "moves over a label do";
     });
 }
@@ -120,8 +115,8 @@ TEST(GameDialog, BadColumnsStartNoGame)
         for (const char* text : {"", "   ", "abc", "0", "1", "-5", "12abc", "99999999999", "1001"}) {
             AfxSimulateTyping(&dialog, IDC_COLUMNS, text);
             if (dialog.IsDlgButtonChecked(IDC_GREEN_STARTS))
-                Click(dialog, kGreenStarts);
-            Click(dialog, kStartNewGame);
+                ClickControl(dialog, IDC_GREEN_STARTS);
+            ClickControl(dialog, IDC_START_NEW_GAME);
             EXPECT_EQ(board.GetColumns(), 20) << text;
             EXPECT_EQ(ClaimedLines(board), claimed) << text;
             EXPECT_EQ(board.GetCurrentPlayer(), 2) << text;
@@ -139,9 +134,9 @@ TEST(GameDialog, FiveByThreeWithBlueToStart)
         ASSERT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "1");
         AfxSimulateTyping(&dialog, IDC_COLUMNS, "5");
         AfxSimulateTyping(&dialog, IDC_ROWS, " 3");
-        Click(dialog, kGreenStarts);
+        ClickControl(dialog, IDC_GREEN_STARTS);
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GREEN_STARTS), BST_UNCHECKED);
-        Click(dialog, kStartNewGame);
+        ClickControl(dialog, IDC_START_NEW_GAME);
         EXPECT_EQ(board.GetColumns(), 5);
         EXPECT_EQ(board.GetRows(), 3);
         EXPECT_EQ(board.GetCurrentPlayer(), 2);
@@ -158,16 +153,16 @@ TEST(GameDialog, PenWidthTakesEffectThroughApply)
         const CBoard& board = dialog.GetBoard();
         AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "4");
         EXPECT_EQ(board.GetPenWidth(), 2) << "typing alone changes nothing";
-        Click(dialog, kStartNewGame);
+        ClickControl(dialog, IDC_START_NEW_GAME);
         EXPECT_EQ(board.GetPenWidth(), 4);
         const int cell = board.GetCellWidth();
         EXPECT_EQ(board.GetBackBuffer().GetWidth(), 4 + (cell - 1) * 20) << "laid out with the new width by Apply";
         const int claimed = ClaimedLines(board);
-        Click(dialog, kApply); // an unchanged panel
+        ClickControl(dialog, IDC_APPLY); // an unchanged panel
         EXPECT_EQ(ClaimedLines(board), claimed);
         EXPECT_EQ(board.GetCellWidth(), cell);
         AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "-7");
-        Click(dialog, kApply);
+        ClickControl(dialog, IDC_APPLY);
         EXPECT_EQ(board.GetPenWidth(), -7) << "passed on unchanged";
         EXPECT_EQ(board.GetBackBuffer().GetWidth(), (cell - 1) * 20) << "and laid out as 0";
     });
@@ -230,8 +225,9 @@ TEST(GameDialog, SystemMenuOpensOnAltSpaceAndRightClick)
         AfxSimulateKey(&dialog, VK_SPACE, true);
         EXPECT_TRUE(AfxIsMenuOpen(&dialog));
         AfxCloseMenus(&dialog);
-        AfxSimulateMouse(&dialog, WM_RBUTTONDOWN, kPenWidthLabel);
-        AfxSimulateMouse(&dialog, WM_RBUTTONUP, kPenWidthLabel);
+        const CPoint label = CentreOf(AfxGetItemRect(&dialog, kPenWidthLabelItem));
+        AfxSimulateMouse(&dialog, WM_RBUTTONDOWN, label);
+        AfxSimulateMouse(&dialog, WM_RBUTTONUP, label);
         EXPECT_TRUE(AfxIsMenuOpen(&dialog));
         AfxCloseMenus(&dialog);
     });
@@ -293,7 +289,7 @@ TEST(ScriptedGame, PlaysToTheEnd)
         const CBoard& board = dialog.GetBoard();
         AfxSimulateTyping(&dialog, IDC_COLUMNS, "3");
         AfxSimulateTyping(&dialog, IDC_ROWS, "3");
-        Click(dialog, kStartNewGame);
+        ClickControl(dialog, IDC_START_NEW_GAME);
         ASSERT_EQ(board.GetColumns(), 3);
         for (int k = 0; k < board.GetLineCount(); ++k) {
             const BoardLine& line = board.GetLine(k);

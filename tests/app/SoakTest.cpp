@@ -23,16 +23,8 @@ int Setting(const char* name, int fallback)
 const char* const kPanelTexts[] = {"", "   ", "abc", "12abc", "+7", " 42", "-5", "0", "1", "2", "3", "7", "500",
                                    "501", "2147483647", "-2147483648", "99999999999"};
 
-struct Control {
-    int id;
-    CPoint centre;
-};
-
-const Control kEdits[] = {{IDC_COLUMNS, ControlCentre(14, 19, 29, 12)}, {IDC_ROWS, ControlCentre(14, 33, 29, 12)},
-                          {IDC_PEN_WIDTH, ControlCentre(14, 111, 29, 12)}};
-const CPoint kCheckBoxes[] = {ControlCentre(14, 53, 75, 10), ControlCentre(14, 130, 89, 10), ControlCentre(14, 145, 85, 10)};
-const CPoint kStartNewGame = ControlCentre(14, 71, 87, 14);
-const CPoint kApply = ControlCentre(14, 163, 87, 14);
+const int kEdits[] = {IDC_COLUMNS, IDC_ROWS, IDC_PEN_WIDTH};
+const int kCheckBoxes[] = {IDC_GREEN_STARTS, IDC_SAME_SIZE, IDC_AUTOSCORE};
 
 long PeakMemoryKiB()
 {
@@ -82,14 +74,13 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                 if (client.IsRectEmpty())
                     client = CRect(0, 0, 1, 1);
             } else if (roll < 81) {
-                const Control& edit = kEdits[pick(3)];
-                AfxSimulateTyping(&dialog, edit.id, kPanelTexts[pick(static_cast<int>(std::size(kPanelTexts)))]);
+                AfxSimulateTyping(&dialog, kEdits[pick(3)], kPanelTexts[pick(static_cast<int>(std::size(kPanelTexts)))]);
             } else if (roll < 86) {
-                Click(dialog, kCheckBoxes[pick(3)]);
+                Click(dialog, ControlCentre(dialog, kCheckBoxes[pick(3)]));
             } else if (roll < 93) {
-                Click(dialog, kApply);
+                Click(dialog, ControlCentre(dialog, IDC_APPLY));
             } else if (roll < 98) {
-                Click(dialog, kStartNewGame);
+                Click(dialog, ControlCentre(dialog, IDC_START_NEW_GAME));
                 newGame = true;
             } else {
                 AfxSimulateKey(&dialog, VK_RETURN);
