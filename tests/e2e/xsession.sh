@@ -20,20 +20,41 @@ start_display() {
   return 1
 }
 
+# An EWMH window manager on the display, as people run the game under.
+start_window_manager() {
+  openbox --sm-disable > /dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    wmctrl -m > /dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "the window manager did not start" >&2
+  return 1
+}
+
+# Where a window's client area lies on the screen: ORIGIN_X, ORIGIN_Y, WIDTH and HEIGHT.
+# (xwininfo's absolute position holds under a reparenting window manager too.)
+read_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  ORIGIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+  ORIGIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<< "$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<< "$info")
+}
+
 start_game() {
   QT_QPA_PLATFORM=xcb "$TARNHOLD" > "${GAME_LOG:-/dev/null}" 2>&1 &
   GAME_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Tarnhold 1.0 by Velmar" | head -1)
   [ -n "$WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
-  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  ORIGIN_X=$X
-  ORIGIN_Y=$Y
+  read_geometry "$WINDOW"
   sleep 0.3
 }
 
 stop_all() {
   local status=$?
-  kill ${GAME_PID:-} ${XVFB_PID:-} 2> /dev/null || true
+  kill ${GAME_PID:-} ${WM_PID:-} ${XVFB_PID:-} 2> /dev/null || true
   wait 2> /dev/null || true
   exit "$status"
 }
@@ -41,7 +62,7 @@ trap stop_all EXIT
 
 # Client pixels of the game's window.
 move() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); sleep 0.1; }
-click() { move "$1" "$2"; xdotool click 1; sleep 0.15; }
+click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.15; } # x y [button]
 keys() { xdotool key --delay 30 "$@"; sleep 0.15; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.1; }
 

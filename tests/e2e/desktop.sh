@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# End to end under a real EWMH window manager (openbox): what the desktop sees of the
+# main window and of the About box, and that minimize, maximize and the window
+# manager's close do what a player expects.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+TARNHOLD=${1:-build/tarnhold}
+work=$(mktemp -d)
+GAME_LOG=$work/game.log
+source tests/e2e/xsession.sh
+failures=0
+result() { # ok?, what
+  if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; failures=$((failures + 1)); fi
+}
+expect() { # what, command...
+  local what=$1
+  shift
+  if "$@" > "$work/out" 2>&1; then result 0 "$what"; else result 1 "$what"; cat "$work/out"; fi
+}
+prop() { xprop -id "$1" "$2" 2> /dev/null; } # window, property
+has() { prop "$1" "$2" | grep -q -- "$3"; }   # window, property, word
+lacks() { ! has "$@"; }
+centre() { (read_geometry "$1"; echo "$((ORIGIN_X + WIDTH / 2)) $((ORIGIN_Y + HEIGHT / 2))"); }
+wait_for() { for _ in $(seq 60); do "$@" && return 0; sleep 0.05; done; return 1; }
+# The Motif hints hold flags, functions (minimize 0x8, maximize 0x10) and decorations (0x20, 0x40).
+asks_no_minimize_or_maximize() {
+  local flags functions decorations
+  IFS=', ' read -r flags functions decorations _ <<< "$(prop "$1" _MOTIF_WM_HINTS | sed 's/.*= //')"
+  [ $((functions & 0x18)) -eq 0 ] && [ $((decorations & 0x60)) -eq 0 ]
+}
+centred_on() { # window, other: their centres within a pixel
+  local ax ay mx my
+  read -r ax ay <<< "$(centre "$1")"
+  read -r mx my <<< "$(centre "$2")"
+  echo "centres $ax,$ay and $mx,$my"
+  [ $((ax - mx)) -ge -1 ] && [ $((ax - mx)) -le 1 ] && [ $((ay - my)) -ge -1 ] && [ $((ay - my)) -le 1 ]
+}
+client_shot() { shoot "$work/root.png"; window_shot "$work/root.png" "$1"; }
+
+start_display
+start_window_manager
+start_game
+main=$WINDOW
+
+# The main window: an ordinary, listed, top-level window with every action of a sizable window.
+expect "main window is of the normal type" has "$main" _NET_WM_WINDOW_TYPE "= _NET_WM_WINDOW_TYPE_NORMAL$"
+expect "main window is transient for nothing" lacks "$main" WM_TRANSIENT_FOR "window id"
+expect "main window is not modal" lacks "$main" _NET_WM_STATE MODAL
+for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE CLOSE; do
+  expect "main window allows $action" has "$main" _NET_WM_ALLOWED_ACTIONS "_NET_WM_ACTION_$action\b"
+done
+expect "main window is in the client list" bash -c "wmctrl -l | grep -q 'Tarnhold 1.0 by Velmar'"
+expect "main window has its 32 and 16 pixel icons" bash -c "xprop -id $main _NET_WM_ICON | grep -q 'Icon (32 x 32)' &&
+  xprop -id $main _NET_WM_ICON | grep -q 'Icon (16 x 16)'"
+expect "main window names the program's desktop entry" has "$main" WM_CLASS '"tarnhold"'
+
+# Minimize and restore through the window manager: the window comes back as it was. Enter
+# (Apply) fits the board to the window first, as the restore's size change does.
+keys Return
+move 5 300
+client_shot "$work/before.png"
+xdotool windowminimize "$main"
+expect "minimized, the window is hidden" wait_for has "$main" _NET_WM_STATE HIDDEN
+wmctrl -i -a "$main"
+expect "restored, the window shows again" wait_for lacks "$main" _NET_WM_STATE HIDDEN
+sleep 0.3
+client_shot "$work/after.png"
+# (the board side only: the text cursor blinks in the panel)
+expect "the restored board shows what it showed before" \
+  bash -c "[ \"\$('$CONVERT' '$work/before.png' '$work/after.png' -crop +180+0 -compose difference -composite -format '%[fx:maxima]' info:)\" = 0 ]"
+
+# Maximized, the board follows the window: the cells grow to fit (square cells, 20 x 20 boxes).
+wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+expect "maximized" wait_for has "$main" _NET_WM_STATE MAXIMIZED_HORZ
+sleep 0.5
+read_geometry "$main"
+cell=$(( (WIDTH - 180) / 20 < (HEIGHT - 15) / 20 ? (WIDTH - 180) / 20 : (HEIGHT - 15) / 20 ))
+shoot "$work/max.png"
+expect "the board's cells grew with the window (cell $cell)" [ "$cell" -gt 20 ]
+expect "the last box's top border line is drawn, in blue" \
+  [ "$(pixel "$work/max.png" $((180 + 19 * (cell - 1) + cell / 2)) 16)" = 6464FF ]
+expect "the last box's right border line is drawn" \
+  [ "$(pixel "$work/max.png" $((180 + 20 * (cell - 1))) $((15 + cell / 2)))" != 000000 ]
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+expect "restored from maximized" wait_for lacks "$main" _NET_WM_STATE MAXIMIZED_HORZ
+sleep 0.3
+read_geometry "$main"
+
+# The About box from the system-menu stand-in (a right click on the panel; its last entry).
+click 5 300 3
+keys Up Return
+about=$(timeout 10 xdotool search --sync --onlyvisible --name "Info über Tarnhold" | head -1)
+expect "the About box opens" [ -n "$about" ]
+if [ -n "$about" ]; then
+  sleep 0.3
+  expect "About box is a dialog" has "$about" _NET_WM_WINDOW_TYPE "= _NET_WM_WINDOW_TYPE_DIALOG"
+  expect "About box is the main window's" has "$about" WM_TRANSIENT_FOR "$(printf '0x%x' "$main")"
+  expect "About box is modal" has "$about" _NET_WM_STATE MODAL
+  for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    expect "About box does not allow $action" lacks "$about" _NET_WM_ALLOWED_ACTIONS "_NET_WM_ACTION_$action\b"
+  done
+  # openbox offers Minimize to every dialog whatever it asks; the box asks for no
+  # minimize or maximize function or button (Motif hints: flags, functions, decorations).
+  expect "About box asks for no minimize or maximize" asks_no_minimize_or_maximize "$about"
+  expect "About box is centred on the main window" centred_on "$about" "$main"
+  keys Escape
+  expect "the About box closes on Escape" wait_for bash -c "! xdotool search --onlyvisible --name 'Info über Tarnhold' > /dev/null"
+fi
+
+# The window manager's close ends the program with status 0.
+wmctrl -i -c "$main"
+for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
+if kill -0 "$GAME_PID" 2> /dev/null; then
+  result 1 "the window manager's close ended the program"
+else
+  status=0
+  wait "$GAME_PID" || status=$?
+  result "$status" "the window manager's close ended the program with status 0 ($status)"
+fi
+GAME_PID=
+
+echo "pictures in $work"
+[ "$failures" -eq 0 ] && echo "desktop: 0 failed" || { echo "desktop: $failures failed"; exit 1; }
