@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra
-          xvfb xdotool imagemagick x11-utils openbox wmctrl valgrind clang libclang-rt-14-dev
+          xvfb xdotool imagemagick x11-utils openbox wmctrl weston qt6-wayland valgrind clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file)
 missing=()
 for package in "${packages[@]}"; do

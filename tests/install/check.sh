@@ -28,6 +28,7 @@ check "appstreamcli validate" appstreamcli validate --no-net "$work/root/usr/sha
 check "cpack makes a .deb" cpack --config "$build/CPackConfig.cmake" -B "$work/package"
 deb=$(ls "$work"/package/tarnhold_*.deb)
 check "the package depends on the Qt it links" bash -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+check "the package recommends Qt's Wayland platform" bash -c "dpkg-deb -f '$deb' Recommends | grep -q qt6-wayland"
 check "the package is in section games" bash -c "dpkg-deb -f '$deb' Section | grep -qx games"
 dpkg -x "$deb" "$work/unpacked"
 
