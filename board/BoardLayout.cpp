@@ -176,8 +176,10 @@ int CBoard::FindLine(const BoardLine& candidate) const
 int CBoard::FindNeighbourLine(const BoardLine& candidate, int slot, int column, int row) const
 {
     // With cells of 2 pixels or more and a pen width of 0 or more, a side can share its end
-    // points only with a side of its own box or of the boxes left, above and above-right
-    // of it (see the tests against the full scan), so a new game looks only there.
+    // points only with a side of its own box or of the boxes left of and above it (see the
+    // tests against the full scan), so a new game looks only there. (A side of the box
+    // above and to the right can coincide with this box's top side only where pen 1 folds
+    // 2-pixel cells into points, and then the bottom side of the box above is that point too.)
     const auto same = [&](const BoardLine* line) {
         return line->x1 == candidate.x1 && line->y1 == candidate.y1 && line->x2 == candidate.x2 && line->y2 == candidate.y2;
     };
@@ -188,14 +190,13 @@ int CBoard::FindNeighbourLine(const BoardLine& candidate, int slot, int column, 
             best = index;
     };
     const auto considerBox = [&](int c, int r) {
-        if (c < 0 || c >= m_nColumns || r < 0)
+        if (c < 0 || r < 0)
             return;
         for (const BoardLine* side : m_grid.Column(c)[r].sides)
             consider(side);
     };
     considerBox(column - 1, row);
     considerBox(column, row - 1);
-    considerBox(column + 1, row - 1);
     // And the sides of this box that were offered before this one.
     const BoxCell& box = m_grid.Column(column)[row];
     for (int k = 0; kOfferOrder[k] != slot; ++k)

@@ -144,7 +144,9 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
 {
     enum Mode { kOn, kOff, kToggled };
     std::mt19937 random(20261215);
-    int games = 0;
+    // What the games went through: the longest AutoScore chain of one press, and the
+    // presses that won a box with AutoScore off and kept the turn.
+    int longestChain = 0, keptTurns = 0;
     for (int round = 0; round < 3000; ++round) {
         const int columns = 2 + static_cast<int>(random() % 11), rows = 2 + static_cast<int>(random() % 8);
         const Mode mode = static_cast<Mode>(round % 3);
@@ -167,11 +169,17 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             const BoardLine& line = board.GetLine(pressed);
             board.HoverAt(180 + (line.x1 + line.x2) / 2, 15 + (line.y1 + line.y2) / 2);
             ASSERT_EQ(board.GetHoverLine(), pressed);
+            const int mover = board.GetCurrentPlayer();
             board.ClaimHovered(0, 0);
             ASSERT_GT(line.owner, 0);
             ASSERT_EQ(CheckInvariants(board), "");
             int one = 0, two = 0;
             board.GetScores(one, two);
+            const int won = one + two - lastOne - lastTwo;
+            if (board.GetAutoScore())
+                longestChain = std::max(longestChain, won);
+            else if (won > 0 && board.GetCurrentPlayer() == mover)
+                ++keptTurns;
             ASSERT_TRUE(one >= lastOne && two >= lastTwo);
             lastOne = one;
             lastTwo = two;
@@ -184,9 +192,9 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             ASSERT_TRUE(board.GetCurrentPlayer() == 1 || board.GetCurrentPlayer() == 2);
         }
         ASSERT_EQ(lastOne + lastTwo, columns * rows);
-        ++games;
     }
-    EXPECT_EQ(games, 3000);
+    EXPECT_GE(longestChain, 10) << "AutoScore chains ran through many boxes at once";
+    EXPECT_GT(keptTurns, 1000) << "winning a box with AutoScore off kept the turn";
 }
 
 } // namespace

@@ -7,11 +7,13 @@ CONVERT=/usr/bin/convert # the real ImageMagick, whatever else is on the PATH
 start_display() {
   for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$number"
+    # Ours must be the server that answers: one still going away can answer for a moment.
     for _ in $(seq 100); do
-      xdpyinfo > /dev/null 2>&1 && return 0
+      kill -0 "$XVFB_PID" 2> /dev/null || break
+      xdpyinfo > /dev/null 2>&1 && sleep 0.1 && kill -0 "$XVFB_PID" 2> /dev/null && return 0
       sleep 0.05
     done
     kill "$XVFB_PID" 2> /dev/null

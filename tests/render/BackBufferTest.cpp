@@ -84,3 +84,25 @@ TEST(BackBuffer, StartUpBoardCoversItsWindowPixels)
     EXPECT_EQ(screen.dc.GetPixel(562, 396), RGB(1, 2, 3));
     EXPECT_EQ(screen.dc.GetPixel(561, 397), RGB(1, 2, 3));
 }
+
+// The copy takes the buffer's own width and height, whichever is larger: its last column
+// and its last row reach the screen, and nothing beyond them.
+TEST(BackBuffer, BlitCopiesTallAndWideBuffersToTheirLastRowAndColumn)
+{
+    constexpr COLORREF kScreen = RGB(1, 2, 3);
+    for (const auto& [width, height] : {std::pair{13, 41}, std::pair{41, 13}}) {
+        CTestScreen screen(100, 100);
+        CBackBuffer buffer;
+        buffer.SetSize(width, height);
+        buffer.SetBackground(kInk);
+        buffer.Create(&screen.dc);
+        screen.Fill(kScreen);
+        buffer.Blit(&screen.dc, 7, 5);
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const bool inside = x >= 7 && x < 7 + width && y >= 5 && y < 5 + height;
+                ASSERT_EQ(screen.dc.GetPixel(x, y), inside ? kInk : kScreen) << size << " at " << x << "," << y;
+            }
+    }
+}

@@ -89,7 +89,12 @@ TEST(BoardPicture, MarksOfBothPlayers)
             EXPECT_EQ(Pixel(board, 10, 5), kGreen);
             EXPECT_EQ(Pixel(board, 5, 10), kGreen);
             EXPECT_EQ(Pixel(board, 16, 11), kGreen);
+            EXPECT_EQ(Pixel(board, 11, 16), kGreen);
             EXPECT_EQ(Pixel(board, 11, 11), kBlack) << "black inside the ring";
+            // A ring leaves the corners of its rectangle black; a square would not.
+            for (const auto& [x, y] : {std::pair{5, 5}, {6, 5}, {5, 6}, {16, 5}, {15, 5}, {16, 6}, {5, 16}, {5, 15},
+                                       {6, 16}, {16, 16}, {15, 16}, {16, 15}})
+                EXPECT_EQ(Pixel(board, x, y), kBlack) << "corner pixel " << x << "," << y;
         } else {
             EXPECT_EQ(Pixel(board, 5, 5), kBlue);
             EXPECT_EQ(Pixel(board, 11, 11), kBlue);
@@ -270,18 +275,17 @@ TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
     }
 }
 
-TEST(BoardPicture, WritesPicturesForPeopleToSee)
+// A new game of the size in play clears the picture it reuses: the result is exactly a
+// fresh board's, whatever the game before it drew.
+TEST(BoardPicture, NewGameOfTheSameSizeIsAFreshPicture)
 {
-    PaintedBoard start;
-    PaintedBoard middle(8, 6);
-    ASSERT_EQ(RunScript(middle.board, {"below (0,0)", "right (2,1)", "autoscore off", "below (3,3)", "right (3,3)",
-                                       "above (3,3)", "left (3,3)", "below (5,2)", "right (5,2)", "above (5,2)",
-                                       "left (5,2)", "below (6,4)"}), "");
-    middle.board.HoverAt(180 + 11 + 19 * 6, 15 + 20 + 19 * 2);
-    for (auto* fixture : {&start, &middle}) {
-        fixture->screen.Fill(RGB(240, 240, 240));
-        fixture->board.Paint(&fixture->screen.dc);
+    for (const int startPlayer : {1, 2}) {
+        PaintedBoard played(6, 4);
+        CBoard& board = played.board;
+        ASSERT_EQ(RunScript(board, {"below (0,0)", "right (2,1)", "autoscore off", "below (3,2)", "right (3,2)",
+                                    "above (3,2)", "left (3,2)", "owner (3,2) 2"}), "");
+        board.NewGame(6, 4, startPlayer);
+        PaintedBoard fresh(6, 4, startPlayer);
+        EXPECT_TRUE(Picture(board) == Picture(fresh.board)) << "start player " << startPlayer;
     }
-    EXPECT_TRUE(start.screen.bitmap.SaveAsPng("board-start.png"));
-    EXPECT_TRUE(middle.screen.bitmap.SaveAsPng("board-middle.png"));
 }
