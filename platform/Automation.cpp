@@ -156,6 +156,12 @@ bool AfxIsOwnedBy(CWnd* window, CWnd* owner)
     return top != nullptr && top->parentWidget() != nullptr && top->parentWidget() == WidgetOf(owner);
 }
 
+int AfxGetFontPixelSize(CWnd* dialog, int id)
+{
+    QWidget* control = dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+    return control != nullptr ? control->font().pixelSize() : 0;
+}
+
 int AfxGetFocusId(CWnd* dialog)
 {
     QWidget* top = WidgetOf(dialog);

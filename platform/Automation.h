@@ -41,6 +41,8 @@ CRect AfxGetItemRect(CWnd* dialog, int index);
 CRect AfxGetClientScreenRect(CWnd* window);
 // True when the desktop knows `window` as a window of `owner`'s (kept above it, closed with it).
 bool AfxIsOwnedBy(CWnd* window, CWnd* owner);
+// The pixel size of the font a dialog's control draws its text in; 0 without the control.
+int AfxGetFontPixelSize(CWnd* dialog, int id);
 // The id of the dialog's focused control, or 0.
 int AfxGetFocusId(CWnd* dialog);
 bool AfxIsWindowVisible(CWnd* window);

@@ -2,6 +2,8 @@
 #include "tests/app/DialogDriver.h"
 #include "app/res/Version.h"
 #include "platform/Controls.h"
+#include "platform/DC.h"
+#include "platform/Resources.h"
 
 #include <map>
 
@@ -16,6 +18,7 @@ constexpr COLORREF kBlue = RGB(100, 100, 255);
 constexpr int kPenWidthLabelItem = 12;
 constexpr int kScoreFrameItem = 13;
 constexpr int kGreenIconItem = 14;
+constexpr int kStartSettingsItem = 16;
 
 // The line below box (0, 1) of a board with 20-pixel cells: from (3, 39) to (19, 39).
 const CPoint kLineBelow01 = OnBoard(11, 39);
@@ -56,6 +59,18 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 2), 0u) << "a separator before the About entry";
         EXPECT_EQ(menu->GetMenuItemID(menu->GetMenuItemCount() - 1), IDM_ABOUTBOX);
         EXPECT_EQ(menu->GetMenuString(menu->GetMenuItemCount() - 1), "Inf&o über Tarnhold...");
+    });
+}
+
+// The icons and fonts the dialog gives itself: the program icon for dragging, 20-point
+// score boxes (26 pixels at 96 dpi) and the template's 8-point face (11 pixels) elsewhere.
+TEST(GameDialog, IconAndFonts)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(AfxLoadIcon(IDR_MAINFRAME)));
+        EXPECT_EQ(AfxGetFontPixelSize(&dialog, IDC_SCORE1), 26);
+        EXPECT_EQ(AfxGetFontPixelSize(&dialog, IDC_SCORE2), 26);
+        EXPECT_EQ(AfxGetFontPixelSize(&dialog, IDC_COLUMNS), 11);
     });
 }
 
@@ -269,9 +284,22 @@ TEST(GameDialog, MinimizedPaintDrawsOnlyTheIconWhereTheFormulaPutsIt)
         EXPECT_TRUE(client.IsRectEmpty());
         CBitmap picture;
         ASSERT_TRUE(AfxGrabWindow(&dialog, picture));
-        // A 0 x 0 client puts the 32 x 32 icon at ((0 - 32 + 1) / 2, ...) = (-15, -15).
-        EXPECT_EQ(picture.GetPixel(0, 0), RGB(0, 0, 255)) << "the middle of the icon's cross";
-        EXPECT_EQ(picture.GetPixel(5, 14), RGB(0, 0, 0)) << "the icon's black ground";
+        // A 0 x 0 client puts the 32 x 32 icon at ((0 - 32 + 1) / 2, ...) = (-15, -15): its
+        // lower right 17 x 17 pixels show, exactly, where no control lies over them (the
+        // grab of a minimized window still draws its controls).
+        const CRect firstGroup = AfxGetItemRect(&dialog, kStartSettingsItem);
+        CDC dc;
+        CBitmap icon;
+        dc.CreateCompatibleDC(nullptr);
+        icon.CreateCompatibleBitmap(&dc, 17, 17);
+        dc.SelectObject(&icon);
+        dc.DrawIcon(-15, -15, AfxLoadIcon(IDR_MAINFRAME));
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 17; ++x)
+                if (!firstGroup.PtInRect(CPoint(x, y))) {
+                    ASSERT_EQ(picture.GetPixel(x, y), dc.GetPixel(x, y)) << x << "," << y;
+                }
+        dc.SelectObject(static_cast<CBitmap*>(nullptr));
         EXPECT_NE(picture.GetPixel(20, 20), RGB(0, 0, 0)) << "nothing past the icon";
         EXPECT_NE(picture.GetPixel(OnBoard(10, 1).x, OnBoard(10, 1).y), kGreen) << "no board while minimized";
         EXPECT_EQ(dialog.GetBoard().GetCellWidth(), 20);
