@@ -4,6 +4,7 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
+#include <climits>
 
 bool CBoard::s_bFirstBuild = true;
 
@@ -62,7 +63,16 @@ void CBoard::GetScores(int& player1, int& player2) const
 
 CRect CBoard::GetBoardRect() const
 {
-    return CRect(m_nOriginX, m_nOriginY, m_nOriginX + m_backBuffer.GetWidth(), m_nOriginY + m_backBuffer.GetHeight());
+    const CPoint corner = BoardToClient(0, 0);
+    return CRect(corner.x, corner.y, corner.x + m_backBuffer.GetWidth(), corner.y + m_backBuffer.GetHeight());
+}
+
+CPoint CBoard::ClientToBoard(int x, int y) const
+{
+    const auto toBoard = [](int client, int origin) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(client) - origin, INT_MIN, INT_MAX));
+    };
+    return CPoint(toBoard(x, m_nOriginX), toBoard(y, m_nOriginY));
 }
 
 int CBoard::EffectivePenWidth() const

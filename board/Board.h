@@ -15,6 +15,7 @@
 
 #include "board/BoardLine.h"
 #include "board/BoxCell.h"
+#include "board/BoxWorklist.h"
 #include "board/CellGrid.h"
 #include "board/LineFinder.h"
 #include "platform/Brush.h"
@@ -87,6 +88,11 @@ public:
     const CBackBuffer& GetBackBuffer() const { return m_backBuffer; }
     // The board rectangle: the origin with the back buffer's size, in client pixels.
     CRect GetBoardRect() const;
+    // Between the owner window's client pixels and board pixels: the one place that
+    // applies the origin. Client to board is kept within the int range.
+    CPoint ClientToBoard(int x, int y) const;
+    CPoint BoardToClient(int x, int y) const { return CPoint(m_nOriginX + x, m_nOriginY + y); }
+    static int Opponent(int player) { return player == 1 ? 2 : 1; }
 
     // --- Rules (board/) ---
     // Mouse position in client pixels: selects the unclaimed line under it, or none.
@@ -95,6 +101,7 @@ public:
     void ClaimHovered(int x, int y);
     int SwitchPlayer();
     int CountSides(int column, int row) const;
+    int CountSides(int boxIndex) const;
     void ScoreCompletedBoxes();
     void RunAutoScore();
     // Gives the border lines their owners, alternately, and draws each one.
@@ -132,10 +139,11 @@ private:
     static int BufferExtent(int cells, int cellSize, int penWidth) { return (cellSize - 1) * cells + penWidth; }
 
     // Rule helpers.
+    // Calls visit(box index) for each box that links the line; boxIndex is one of them.
+    template <typename Visit>
+    void ForEachBoxLinking(const BoardLine* line, int boxIndex, Visit visit) const;
     void NoteClaimedLine(const BoardLine* line, int boxIndex);
     void WinBox(int boxIndex, int player);
-    std::vector<int> TakePendingBoxes();
-    void KeepUnfinishedBoxes(const std::vector<int>& boxes);
     void InvalidateBoard();
 
     void MakePens();
@@ -168,5 +176,5 @@ private:
     CLineFinder m_finder;               // end points -> index, while a build runs
     bool m_bRegularTable = false;       // every entry written, each by a box that links it
     CRect m_hitReach[4];                // per side slot, where a box's side region reaches, relative to its top-left corner
-    std::vector<int> m_pendingBoxes;    // boxes that may have three or four claimed sides and no owner
+    CBoxWorklist m_pendingBoxes;        // boxes that may have three or four claimed sides and no owner
 };

@@ -86,7 +86,7 @@ bool CBoard::BuildNewGame(int columns, int rows)
     m_nCellWidth = cellWidth;
     m_nCellHeight = cellHeight;
     m_nLayoutPenWidth = penWidth;
-    m_pendingBoxes.clear();
+    m_pendingBoxes.Clear();
     std::fill(m_pLineBox.get(), m_pLineBox.get() + lineCount, -1);
     LayOutBoxes();
 
@@ -153,7 +153,7 @@ void CBoard::AddLine(const BoardLine& candidate, int slot, int column, int row, 
         CopyLine(entry, candidate);
         box.sides[slot] = &entry;
         MakeLineRegion(entry);
-        m_pLineBox[runningIndex] = row * m_nColumns + column;
+        m_pLineBox[runningIndex] = m_grid.IndexOf(column, row);
     }
     if (m_finder.IsActive())
         m_finder.Insert(runningIndex);
@@ -167,7 +167,7 @@ int CBoard::FindLine(const BoardLine& candidate) const
         return m_finder.Find(candidate);
     for (int k = 0; k < m_nLineCount; ++k) {
         const BoardLine& line = m_pLines[k];
-        if (line.x1 == candidate.x1 && line.y1 == candidate.y1 && line.x2 == candidate.x2 && line.y2 == candidate.y2)
+        if (SameEndPoints(line, candidate))
             return k;
     }
     return -1;
@@ -180,13 +180,10 @@ int CBoard::FindNeighbourLine(const BoardLine& candidate, int slot, int column, 
     // tests against the full scan), so a new game looks only there. (A side of the box
     // above and to the right can coincide with this box's top side only where pen 1 folds
     // 2-pixel cells into points, and then the bottom side of the box above is that point too.)
-    const auto same = [&](const BoardLine* line) {
-        return line->x1 == candidate.x1 && line->y1 == candidate.y1 && line->x2 == candidate.x2 && line->y2 == candidate.y2;
-    };
     int best = -1;
     const auto consider = [&](const BoardLine* line) {
         const int index = IndexOf(line);
-        if (same(line) && (best == -1 || index < best))
+        if (SameEndPoints(*line, candidate) && (best == -1 || index < best))
             best = index;
     };
     const auto considerBox = [&](int c, int r) {

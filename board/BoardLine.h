@@ -12,3 +12,10 @@ struct BoardLine {
     int owner = 0;           // 0 unclaimed, else the player (1 or 2) who claimed it
     CRgn region;             // the diamond that selects the line under the mouse; owned
 };
+
+// Two lines are the same line when their end points are: the build's one test for a line
+// it has written already.
+inline bool SameEndPoints(const BoardLine& a, const BoardLine& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}

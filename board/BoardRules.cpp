@@ -8,24 +8,42 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
-#include <climits>
-#include <functional>
-#include <queue>
+#include <set>
 #include <utility>
 
 namespace {
 
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+// AutoScore's passes over the grid, row by row. The box visited next is the lowest of
+// the pass in progress; a box added behind the visit in progress waits for the next
+// pass, one ahead of it joins this pass. A pass holds a box at most once.
+class CGridPasses {
+public:
+    explicit CGridPasses(const std::set<int>& firstPass) : m_thisPass(firstPass) {}
+    // The next box to visit, or -1 when a whole pass was visited and added nothing after it.
+    int Next()
+    {
+        if (m_thisPass.empty())
+            m_thisPass.swap(m_nextPass);
+        if (m_thisPass.empty())
+            return -1;
+        m_nVisiting = *m_thisPass.begin();
+        m_thisPass.erase(m_thisPass.begin());
+        return m_nVisiting;
+    }
+    void Add(int box) { (box > m_nVisiting ? m_thisPass : m_nextPass).insert(box); }
+
+private:
+    std::set<int> m_thisPass;
+    std::set<int> m_nextPass;
+    int m_nVisiting = -1;
+};
 
 } // namespace
 
 void CBoard::HoverAt(int x, int y)
 {
-    const int line = LineAtPoint(ClampToInt(static_cast<long long>(x) - m_nOriginX),
-                                 ClampToInt(static_cast<long long>(y) - m_nOriginY));
+    const CPoint point = ClientToBoard(x, y);
+    const int line = LineAtPoint(point.x, point.y);
     if (line == m_nHoverLine)
         return;
     m_nHoverLine = (line != -1 && m_pLines[line].owner == 0) ? line : -1;
@@ -52,13 +70,18 @@ void CBoard::ClaimHovered(int /*x*/, int /*y*/)
 
 int CBoard::SwitchPlayer()
 {
-    m_nCurrentPlayer = (m_nCurrentPlayer == 1) ? 2 : 1;
+    m_nCurrentPlayer = Opponent(m_nCurrentPlayer);
     return m_nCurrentPlayer;
 }
 
 int CBoard::CountSides(int column, int row) const
 {
-    const BoxCell& box = m_grid.Column(column)[row];
+    return CountSides(m_grid.IndexOf(column, row));
+}
+
+int CBoard::CountSides(int boxIndex) const
+{
+    const BoxCell& box = m_grid.At(boxIndex);
     int claimed = 0;
     for (const BoardLine* side : box.sides)
         claimed += side->owner > 0 ? 1 : 0;
@@ -67,16 +90,18 @@ int CBoard::CountSides(int column, int row) const
 
 void CBoard::ScoreCompletedBoxes()
 {
-    const std::vector<int> boxes = TakePendingBoxes();
+    const std::vector<int> boxes = m_pendingBoxes.Take();
     bool won = false;
     for (const int index : boxes) {
-        const BoxCell& box = m_grid.Column(index % m_nColumns)[index / m_nColumns];
-        if (box.owner == 0 && CountSides(index % m_nColumns, index / m_nColumns) == 4) {
+        if (m_grid.At(index).owner == 0 && CountSides(index) == 4) {
             WinBox(index, m_nCurrentPlayer);
             won = true;
         }
     }
-    KeepUnfinishedBoxes(boxes);
+    // Boxes with three sides stay for the next claim: AutoScore may be switched on by then.
+    for (const int index : boxes)
+        if (m_grid.At(index).owner == 0 && CountSides(index) == 3)
+            m_pendingBoxes.Add(index);
     if (won)
         SwitchPlayer();
 }
@@ -84,49 +109,36 @@ void CBoard::ScoreCompletedBoxes()
 void CBoard::RunAutoScore()
 {
     // Passes over the grid, row by row: a box with three claimed sides gets its fourth for
-    // the pressing player's opponent. A box that reaches three sides behind the visit in
-    // progress is met later in the same pass, one before it in the next pass. Only those
-    // boxes are visited, in that order, until a pass finds none.
+    // the pressing player's opponent. Only the boxes a claim may have brought to three
+    // sides are visited, in the passes' order, until a pass finds none.
     const int pressingPlayer = m_nCurrentPlayer;
-    bool completed = false;
-    std::priority_queue<int, std::vector<int>, std::greater<>> pass(std::greater<>(), m_pendingBoxes);
-    std::vector<int> nextPass;
-    while (!pass.empty()) {
-        const int index = pass.top();
-        pass.pop();
-        const int column = index % m_nColumns;
-        const int row = index / m_nColumns;
-        BoxCell& box = Box(column, row);
-        if (box.owner == 0 && CountSides(column, row) == 3) {
-            for (BoardLine* side : box.sides) {
-                if (side->owner != 0)
-                    continue;
-                SwitchPlayer();
-                side->owner = m_nCurrentPlayer;
-                DrawLine(*side);
-                WinBox(index, m_nCurrentPlayer);
-                completed = true;
-                SwitchPlayer();
-                const size_t before = m_pendingBoxes.size();
-                NoteClaimedLine(side, index);
-                for (size_t k = before; k < m_pendingBoxes.size(); ++k) {
-                    const int neighbour = m_pendingBoxes[k];
-                    if (neighbour == index || CountSides(neighbour % m_nColumns, neighbour / m_nColumns) != 3)
-                        continue;
-                    if (neighbour > index)
-                        pass.push(neighbour);
-                    else
-                        nextPass.push_back(neighbour);
-                }
-            }
+    const int opponent = Opponent(pressingPlayer);
+    bool anyCompleted = false;
+    CGridPasses passes(m_pendingBoxes.Boxes());
+    for (int index = passes.Next(); index != -1; index = passes.Next()) {
+        BoxCell& box = m_grid.At(index);
+        if (box.owner != 0 || CountSides(index) != 3)
+            continue;
+        for (BoardLine* side : box.sides) {
+            if (side->owner != 0)
+                continue;
+            side->owner = opponent;
+            DrawLine(*side);
+            WinBox(index, opponent);
+            anyCompleted = true;
+            ForEachBoxLinking(side, index, [&](int neighbour) {
+                m_pendingBoxes.Add(neighbour);
+                if (neighbour != index && CountSides(neighbour) == 3)
+                    passes.Add(neighbour);
+            });
         }
-        if (pass.empty() && !nextPass.empty())
-            pass = std::priority_queue<int, std::vector<int>, std::greater<>>(std::greater<>(), std::exchange(nextPass, {}));
     }
-    if (completed)
+    // Boxes completed by the pressing player's own claim are scored for the opponent too
+    // (the turn passes first); after a chain the pressing player's opponent moves.
+    if (anyCompleted)
         SwitchPlayer();
     ScoreCompletedBoxes();
-    if (completed)
+    if (anyCompleted)
         m_nCurrentPlayer = pressingPlayer;
 }
 
@@ -139,62 +151,46 @@ void CBoard::ClaimBorder()
         BoardLine* line = Box(column, row).sides[slot];
         line->owner = owner;
         DrawLine(*line);
-        NoteClaimedLine(line, row * m_nColumns + column);
+        NoteClaimedLine(line, m_grid.IndexOf(column, row));
     };
     for (int column = 0; column < m_nColumns; ++column) {
         claim(column, 0, kSideTop);
         claim(column, m_nRows - 1, kSideBottom);
-        owner = (owner == 1) ? 2 : 1;
+        owner = Opponent(owner);
     }
     for (int row = 0; row < m_nRows; ++row) {
         claim(0, row, kSideLeft);
         claim(m_nColumns - 1, row, kSideRight);
-        owner = (owner == 1) ? 2 : 1;
+        owner = Opponent(owner);
+    }
+}
+
+template <typename Visit>
+void CBoard::ForEachBoxLinking(const BoardLine* line, int boxIndex, Visit visit) const
+{
+    // Every box that links a line lies next to (or at) any other box that links it.
+    const int column = m_grid.ColumnOf(boxIndex);
+    const int row = m_grid.RowOf(boxIndex);
+    for (int r = std::max(0, row - 1); r <= std::min(m_nRows - 1, row + 1); ++r) {
+        for (int c = std::max(0, column - 1); c <= std::min(m_nColumns - 1, column + 1); ++c) {
+            const BoxCell& box = m_grid.Column(c)[r];
+            if (std::find(std::begin(box.sides), std::end(box.sides), line) != std::end(box.sides))
+                visit(m_grid.IndexOf(c, r));
+        }
     }
 }
 
 void CBoard::NoteClaimedLine(const BoardLine* line, int boxIndex)
 {
-    // Every box that links a line lies next to (or at) any other box that links it.
-    if (boxIndex < 0)
-        return;
-    const int column = boxIndex % m_nColumns;
-    const int row = boxIndex / m_nColumns;
-    for (int r = std::max(0, row - 1); r <= std::min(m_nRows - 1, row + 1); ++r) {
-        for (int c = std::max(0, column - 1); c <= std::min(m_nColumns - 1, column + 1); ++c) {
-            const BoxCell& box = m_grid.Column(c)[r];
-            if (std::find(std::begin(box.sides), std::end(box.sides), line) != std::end(box.sides))
-                m_pendingBoxes.push_back(r * m_nColumns + c);
-        }
-    }
+    if (boxIndex >= 0)
+        ForEachBoxLinking(line, boxIndex, [this](int box) { m_pendingBoxes.Add(box); });
 }
 
 void CBoard::WinBox(int boxIndex, int player)
 {
-    const int column = boxIndex % m_nColumns;
-    const int row = boxIndex / m_nColumns;
-    Box(column, row).owner = player;
-    MarkBox(column, row, player);
+    m_grid.At(boxIndex).owner = player;
+    MarkBox(m_grid.ColumnOf(boxIndex), m_grid.RowOf(boxIndex), player);
     ++m_nScores[player - 1];
-}
-
-std::vector<int> CBoard::TakePendingBoxes()
-{
-    std::vector<int> boxes = std::move(m_pendingBoxes);
-    m_pendingBoxes.clear();
-    std::sort(boxes.begin(), boxes.end());
-    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
-    return boxes;
-}
-
-void CBoard::KeepUnfinishedBoxes(const std::vector<int>& boxes)
-{
-    for (const int index : boxes) {
-        const int column = index % m_nColumns;
-        const int row = index / m_nColumns;
-        if (m_grid.Column(column)[row].owner == 0 && CountSides(column, row) >= 3)
-            m_pendingBoxes.push_back(index);
-    }
 }
 
 void CBoard::InvalidateBoard()

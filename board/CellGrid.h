@@ -1,4 +1,6 @@
 // The boxes of the board, indexed [column][row]: one block of rows boxes per column.
+// A box's index counts row by row, row * columns + column; the grid is the one place
+// that maps between the two.
 #pragma once
 
 #include "board/BoxCell.h"
@@ -19,6 +21,10 @@ public:
     BoxCell* Column(int column) const { return m_pColumns[column]; }
     int GetColumns() const { return m_nColumns; }
     int GetRows() const { return m_nRows; }
+    int IndexOf(int column, int row) const { return row * m_nColumns + column; }
+    int ColumnOf(int index) const { return index % m_nColumns; }
+    int RowOf(int index) const { return index / m_nColumns; }
+    BoxCell& At(int index) const { return m_pColumns[ColumnOf(index)][RowOf(index)]; }
     // Exchanges the contents of two grids, so a new game can be made aside and installed whole.
     void Swap(CCellGrid& other);
 

@@ -43,7 +43,7 @@ int CLineFinder::Find(const BoardLine& candidate) const
         if (stored == 0)
             return -1;
         const BoardLine& line = m_pTable[stored - 1];
-        if (line.x1 == candidate.x1 && line.y1 == candidate.y1 && line.x2 == candidate.x2 && line.y2 == candidate.y2)
+        if (SameEndPoints(line, candidate))
             return stored - 1;
     }
 }

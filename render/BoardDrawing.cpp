@@ -97,8 +97,10 @@ void CBoard::DrawHoverLine(CDC* paint, int index)
     const int saved = paint->SaveDC();
     const CRect board = GetBoardRect();
     paint->IntersectClipRect(&board);
-    paint->MoveTo(m_nOriginX + line.x1, m_nOriginY + line.y1);
-    paint->LineTo(m_nOriginX + line.x2, m_nOriginY + line.y2);
+    const CPoint from = BoardToClient(line.x1, line.y1);
+    const CPoint to = BoardToClient(line.x2, line.y2);
+    paint->MoveTo(from.x, from.y);
+    paint->LineTo(to.x, to.y);
     paint->RestoreDC(saved);
 }
 
@@ -106,7 +108,8 @@ void CBoard::Paint(CDC* paint)
 {
     if (m_backBuffer.Create(paint))
         DrawGrid();
-    m_backBuffer.Blit(paint, m_nOriginX, m_nOriginY);
+    const CPoint corner = BoardToClient(0, 0);
+    m_backBuffer.Blit(paint, corner.x, corner.y);
     DrawHoverLine(paint, m_nHoverLine);
 }
 
@@ -117,15 +120,17 @@ void CBoard::FitToWindow()
         return;
     CRect client;
     m_pOwner->GetClientRect(&client);
-    long long cellWidth = (static_cast<long long>(client.Width()) - m_nOriginX) / m_nColumns;
-    long long cellHeight = (static_cast<long long>(client.Height()) - m_nOriginY) / m_nRows;
+    // The room right of and below the origin, shared among the boxes.
+    const CPoint room = ClientToBoard(client.Width(), client.Height());
+    int cellWidth = room.x / m_nColumns;
+    int cellHeight = room.y / m_nRows;
     // Values below 2 lay nothing out and are not held: the last good cell size stays.
     if (cellWidth < kMinCell || cellHeight < kMinCell)
         return;
     if (m_bSameSize)
         cellWidth = cellHeight = std::min(cellWidth, cellHeight);
-    int width = static_cast<int>(std::min<long long>(cellWidth, kMaxBufferSide));
-    int height = static_cast<int>(std::min<long long>(cellHeight, kMaxBufferSide));
+    int width = std::min(cellWidth, kMaxBufferSide);
+    int height = std::min(cellHeight, kMaxBufferSide);
     const int pen = EffectivePenWidth();
     if (!FitCellSize(m_nColumns, m_nRows, pen, width, height))
         return;
