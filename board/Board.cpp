@@ -2,6 +2,7 @@
 #include "board/Board.h"
 
 #include "platform/Wnd.h"
+#include "render/BoardColours.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,7 +29,7 @@ void CBoard::Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHe
     m_nCurrentPlayer = m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
     MakePens();
-    m_backBuffer.SetBackground(RGB(0, 0, 0));
+    m_backBuffer.SetBackground(kBackgroundColour);
     m_bRelayout = false;
     if (!BuildNewGame(columns, rows)) {
         m_nColumns = m_nRows = 0; // no game: every later operation finds an empty board

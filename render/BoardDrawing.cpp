@@ -3,23 +3,17 @@
 #include "board/Board.h"
 
 #include "platform/DC.h"
+#include "render/BoardColours.h"
 #include "platform/Wnd.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr COLORREF kGridColour = RGB(60, 60, 60);
-constexpr COLORREF kPlayerColours[3] = {kGridColour, RGB(10, 200, 10), RGB(100, 100, 255)};
-
-} // namespace
 
 void CBoard::MakePens()
 {
     m_pens[0].CreatePen(PS_SOLID, 1, kGridColour);
     for (int player = 1; player <= 2; ++player)
         m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
-    m_brush.CreateSolidBrush(RGB(0, 0, 0));
+    m_brush.CreateSolidBrush(kBackgroundColour); // box interiors are the background
 }
 
 void CBoard::SetPenWidth(int width)

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/DC.h"
 #include "platform/Resources.h"
+#include "render/BoardColours.h"
 
 #include <map>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr COLORREF kGreen = RGB(10, 200, 10);
-constexpr COLORREF kBlue = RGB(100, 100, 255);
+constexpr COLORREF kGreen = kPlayerColours[1];
+constexpr COLORREF kBlue = kPlayerColours[2];
 
 // Controls without an id, by their place in the template.
 constexpr int kPenWidthLabelItem = 12;

@@ -3,6 +3,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
 #include "tests/support/LiteralBoard.h"
+#include "render/BoardColours.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +230,7 @@ TEST(BoardLayout, FirstBuildLeavesTheBufferAndTheNextOneDrawsTheGrid)
     EXPECT_EQ(board.GetBackBuffer().GetWidth(), 2 + 19 * 5);
     EXPECT_EQ(board.GetBackBuffer().GetHeight(), 2 + 19 * 3);
     board.Paint(&fixture.screen.dc);
-    EXPECT_EQ(BoardTestAccess::BackBuffer(board).GetDC().GetPixel(96, 58), RGB(60, 60, 60));
+    EXPECT_EQ(BoardTestAccess::BackBuffer(board).GetDC().GetPixel(96, 58), kGridColour);
 }
 
 TEST(BoardLayout, NoHoveredLineSurvivesASmallerGame)

@@ -37,6 +37,7 @@ centred_on() { # window, other: their centres within a pixel
 }
 client_shot() { shoot "$work/root.png"; window_shot "$work/root.png" "$1"; }
 
+load_layout
 start_display
 start_window_manager
 start_game
@@ -57,7 +58,7 @@ expect "main window names the program's desktop entry" has "$main" WM_CLASS '"ta
 # Minimize and restore through the window manager: the window comes back as it was. Enter
 # (Apply) fits the board to the window first, as the restore's size change does.
 keys Return
-move 5 300
+move "$PANEL_X" "$PANEL_Y"
 client_shot "$work/before.png"
 xdotool windowminimize "$main"
 expect "minimized, the window is hidden" wait_for has "$main" _NET_WM_STATE HIDDEN
@@ -67,27 +68,27 @@ sleep 0.3
 client_shot "$work/after.png"
 # (the board side only: the text cursor blinks in the panel)
 expect "the restored board shows what it showed before" \
-  bash -c "[ \"\$('$CONVERT' '$work/before.png' '$work/after.png' -crop +180+0 -compose difference -composite -format '%[fx:maxima]' info:)\" = 0 ]"
+  bash -c "[ \"\$('$CONVERT' '$work/before.png' '$work/after.png' -crop +$BOARD_X+0 -compose difference -composite -format '%[fx:maxima]' info:)\" = 0 ]"
 
 # Maximized, the board follows the window: the cells grow to fit (square cells, 20 x 20 boxes).
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 expect "maximized" wait_for has "$main" _NET_WM_STATE MAXIMIZED_HORZ
 sleep 0.5
 read_geometry "$main"
-cell=$(( (WIDTH - 180) / 20 < (HEIGHT - 15) / 20 ? (WIDTH - 180) / 20 : (HEIGHT - 15) / 20 ))
+cell=$(( (WIDTH - BOARD_X) / 20 < (HEIGHT - BOARD_Y) / 20 ? (WIDTH - BOARD_X) / 20 : (HEIGHT - BOARD_Y) / 20 ))
 shoot "$work/max.png"
 expect "the board's cells grew with the window (cell $cell)" [ "$cell" -gt 20 ]
 expect "the last box's top border line is drawn, in blue" \
-  [ "$(pixel "$work/max.png" $((180 + 19 * (cell - 1) + cell / 2)) 16)" = 6464FF ]
+  [ "$(board_pixel "$work/max.png" $((19 * (cell - 1) + cell / 2)) 1)" = "$BLUE" ]
 expect "the last box's right border line is drawn" \
-  [ "$(pixel "$work/max.png" $((180 + 20 * (cell - 1))) $((15 + cell / 2)))" != 000000 ]
+  [ "$(board_pixel "$work/max.png" $((20 * (cell - 1))) $((cell / 2)))" != "$BLACK" ]
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 expect "restored from maximized" wait_for lacks "$main" _NET_WM_STATE MAXIMIZED_HORZ
 sleep 0.3
 read_geometry "$main"
 
 # The About box from the system-menu stand-in (a right click on the panel; its last entry).
-click 5 300 3
+click "$PANEL_X" "$PANEL_Y" 3
 keys Up Return
 about=$(timeout 10 xdotool search --sync --onlyvisible --name "Info über Tarnhold" | head -1)
 expect "the About box opens" [ -n "$about" ]

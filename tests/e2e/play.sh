@@ -8,65 +8,63 @@ work=$(mktemp -d)
 GAME_LOG=$work/game.log
 source tests/e2e/xsession.sh
 failures=0
-expect_pixel() { # shot x y colour what
+expect_pixel() { # shot x y colour what, on board pixels
   local got
-  got=$(pixel "$1" "$2" "$3")
+  got=$(board_pixel "$1" "$2" "$3")
   if [ "$got" != "$4" ]; then
-    echo "FAILED: $5: pixel ($2, $3) is $got, not $4"
+    echo "FAILED: $5: board pixel ($2, $3) is $got, not $4"
     failures=$((failures + 1))
   else
     echo "ok: $5"
   fi
 }
-GREEN=0AC80A
-BLUE=6464FF
-GREY=3C3C3C
-BLACK=000000
 
+load_layout
 start_display
 start_game
 
-# Start-up: 20 x 20 pixel cells from (180, 15), border lines in alternating colours.
+# Start-up: 20 x 20 pixel cells, border lines in alternating colours.
 shoot "$work/start.png"
-expect_pixel "$work/start.png" 190 16 $GREEN "top border line of column 0 is green"
-expect_pixel "$work/start.png" 209 16 $BLUE "top border line of column 1 is blue"
-expect_pixel "$work/start.png" 200 35 $GREY "an inner line is grey"
-expect_pixel "$work/start.png" 191 26 $BLACK "a box is black inside"
+expect_pixel "$work/start.png" 10 1 "$GREEN" "top border line of column 0 is green"
+expect_pixel "$work/start.png" 29 1 "$BLUE" "top border line of column 1 is blue"
+expect_pixel "$work/start.png" 20 20 "$GREY" "an inner line is grey"
+expect_pixel "$work/start.png" 11 11 "$BLACK" "a box is black inside"
 
 # Hover a line: it shows in the mover's colour (green); claim it; the next hover is blue.
-move 191 54
+board_move 11 39
 shoot "$work/hover.png"
-expect_pixel "$work/hover.png" 190 54 $GREEN "the hovered line in player 1's colour"
-click 191 54
-move 210 54
+expect_pixel "$work/hover.png" 10 39 "$GREEN" "the hovered line in player 1's colour"
+board_click 11 39
+board_move 30 39
 shoot "$work/hover2.png"
-expect_pixel "$work/hover2.png" 190 54 $GREEN "the claimed line stays green"
-expect_pixel "$work/hover2.png" 209 54 $BLUE "the next hover in player 2's colour"
+expect_pixel "$work/hover2.png" 10 39 "$GREEN" "the claimed line stays green"
+expect_pixel "$work/hover2.png" 29 39 "$BLUE" "the next hover in player 2's colour"
 
 # Player 2 gives box (0, 0) its third side: AutoScore hands (0, 0) and (0, 1) to player 1.
-click 191 35
+board_click 11 20
 shoot "$work/won.png"
-expect_pixel "$work/won.png" 190 21 $GREEN "player 1's ring in box (0, 0)"
+expect_pixel "$work/won.png" 10 6 "$GREEN" "player 1's ring in box (0, 0)"
 
 # The panel by keyboard and mouse: a 2 x 2 game with blue to start.
-click 40 31                       # the columns box
+click "$COLUMNS_X" "$COLUMNS_Y"
 keys ctrl+a
 type_text 2
 keys Tab
 keys ctrl+a
 type_text 2
-click 30 94                       # "Green player starts" off
-click 87 126                      # "Start new game"
+click "$GREEN_STARTS_X" "$GREEN_STARTS_Y" # off
+click "$START_NEW_GAME_X" "$START_NEW_GAME_Y"
 shoot "$work/small.png"
-# Apply fitted the 2 x 2 board to the window: cells of 221 pixels.
-expect_pixel "$work/small.png" 290 16 $GREEN "the 2 x 2 board's first top border line"
-expect_pixel "$work/small.png" 401 100 $GREY "its middle line is unclaimed"
+# Apply fitted the 2 x 2 board to the window, square cells.
+cell=$(( (CLIENT_WIDTH - BOARD_X) / 2 < (CLIENT_HEIGHT - BOARD_Y) / 2 ? (CLIENT_WIDTH - BOARD_X) / 2 : (CLIENT_HEIGHT - BOARD_Y) / 2 ))
+expect_pixel "$work/small.png" $((cell / 2)) 1 "$GREEN" "the 2 x 2 board's first top border line"
+expect_pixel "$work/small.png" "$cell" $((cell / 2)) "$GREY" "its middle line is unclaimed"
 # Blue claims the middle line; AutoScore completes all four boxes for green.
-click 401 100
+board_click "$cell" $((cell / 2))
 shoot "$work/whole.png"
-expect_pixel "$work/whole.png" 291 21 $GREEN "a green ring in box (0, 0)"
-expect_pixel "$work/whole.png" 291 126 $BLACK "black inside the ring"
-expect_pixel "$work/whole.png" 401 100 $BLUE "the middle line is blue"
+expect_pixel "$work/whole.png" $((cell / 2 + 1)) 6 "$GREEN" "a green ring in box (0, 0)"
+expect_pixel "$work/whole.png" $((cell / 2 + 1)) $((cell / 2 + 1)) "$BLACK" "black inside the ring"
+expect_pixel "$work/whole.png" "$cell" $((cell / 2)) "$BLUE" "the middle line is blue"
 window_shot "$work/whole.png" "$work/window.png"
 
 # Escape ends the program.

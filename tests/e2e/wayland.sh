@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=$(realpath "${1:-build/tarnhold}")
 CONVERT=/usr/bin/convert
+eval "$("$(dirname "$TARNHOLD")/tarnhold_layout" 2> /dev/null)" # GREEN, BLUE
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,7 +38,7 @@ result "$([ -S "$XDG_RUNTIME_DIR/$socket" ]; echo $?)" "weston is up"
 GAME_PID=$!
 
 # Screenshots until the board shows: its border lines in both players' colours and, in the
-# panel, the icons' pure green ring and pure blue cross.
+# panel, the mark icons' pure green ring and pure blue cross (the icons' own 16 colours).
 shown=1
 for _ in $(seq 40); do
   sleep 0.25
@@ -46,7 +47,7 @@ for _ in $(seq 40); do
   (cd "$work/shots" && WAYLAND_DISPLAY=$socket weston-screenshooter > /dev/null 2>&1) || continue
   shot=$(ls "$work"/shots/*.png 2> /dev/null | head -1)
   [ -n "$shot" ] || continue
-  green=$(count "$shot" 0AC80A) blue=$(count "$shot" 6464FF) ring=$(count "$shot" 00FF00) cross=$(count "$shot" 0000FF)
+  green=$(count "$shot" "$GREEN") blue=$(count "$shot" "$BLUE") ring=$(count "$shot" 00FF00) cross=$(count "$shot" 0000FF)
   if [ "$green" -ge 200 ] && [ "$blue" -ge 200 ] && [ "$ring" -ge 100 ] && [ "$cross" -ge 100 ]; then
     shown=0
     cp "$shot" "$work/screen.png"

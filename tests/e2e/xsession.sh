@@ -4,6 +4,16 @@
 TARNHOLD=${TARNHOLD:-build/tarnhold}
 CONVERT=/usr/bin/convert # the real ImageMagick, whatever else is on the PATH
 
+# The window's facts from the program itself: control centres by name (COLUMNS_X,
+# COLUMNS_Y, APPLY_X, ...), a point of the panel (PANEL_X, PANEL_Y), the client size, the
+# board's rectangle (BOARD_X, BOARD_Y, ...) and start-up cell (CELL), and the colours
+# GREEN, BLUE, GREY and BLACK as RRGGBB. The tool is built beside the program.
+load_layout() {
+  local facts
+  facts=$("$(dirname "$TARNHOLD")/tarnhold_layout" 2> /dev/null) || { echo "no layout facts" >&2; return 1; }
+  eval "$facts"
+}
+
 start_display() {
   for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
@@ -67,6 +77,11 @@ move() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); sleep 0
 click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.15; } # x y [button]
 keys() { xdotool key --delay 30 "$@"; sleep 0.15; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.1; }
+
+# The same on board pixels, which the window shows from (BOARD_X, BOARD_Y).
+board_move() { move $((BOARD_X + $1)) $((BOARD_Y + $2)); }
+board_click() { click $((BOARD_X + $1)) $((BOARD_Y + $2)); }
+board_pixel() { pixel "$1" $((BOARD_X + $2)) $((BOARD_Y + $3)); } # shot x y
 
 shoot() { import -window root "$1"; }
 # The colour of a client pixel in a screenshot, as RRGGBB.

@@ -1,6 +1,7 @@
 // The back buffer's life: created once, resized with a background fill, copied unscaled.
 #include "render/BackBuffer.h"
 #include "tests/support/BoardFixture.h"
+#include "render/BoardColours.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(BackBuffer, StartUpBoardCoversItsWindowPixels)
     screen.Fill(RGB(1, 2, 3));
     fixture.board.Paint(&screen.dc);
     EXPECT_EQ(screen.dc.GetPixel(180, 15), kBackground);
-    EXPECT_EQ(screen.dc.GetPixel(561, 396), RGB(60, 60, 60)) << "the last box's corner";
+    EXPECT_EQ(screen.dc.GetPixel(561, 396), kGridColour) << "the last box's corner";
     EXPECT_EQ(screen.dc.GetPixel(179, 15), RGB(1, 2, 3));
     EXPECT_EQ(screen.dc.GetPixel(562, 396), RGB(1, 2, 3));
     EXPECT_EQ(screen.dc.GetPixel(561, 397), RGB(1, 2, 3));

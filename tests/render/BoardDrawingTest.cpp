@@ -2,16 +2,17 @@
 // must draw exactly what a fresh drawing of the same game draws.
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
+#include "render/BoardColours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kGrey = RGB(60, 60, 60);
-constexpr COLORREF kGreen = RGB(10, 200, 10);
-constexpr COLORREF kBlue = RGB(100, 100, 255);
-constexpr COLORREF kPlayer[3] = {kGrey, kGreen, kBlue};
+constexpr COLORREF kBlack = kBackgroundColour;
+constexpr COLORREF kGrey = kGridColour;
+constexpr COLORREF kGreen = kPlayerColours[1];
+constexpr COLORREF kBlue = kPlayerColours[2];
+constexpr const COLORREF* kPlayer = kPlayerColours;
 
 COLORREF Pixel(CBoard& board, int x, int y)
 {

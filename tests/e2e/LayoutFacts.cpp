@@ -1,0 +1,68 @@
+// Prints, as shell assignments, what the scripts that drive the real window need to know
+// of it: where each control of the panel lies (by its id, from the running dialog), the
+// board's rectangle (from the board) and the board's colours (from the program's header).
+// The scripts take everything from here rather than writing it again.
+#include "app/GameApp.h"
+#include "app/GameDlg.h"
+#include "app/res/Resource.h"
+#include "platform/Automation.h"
+#include "platform/WinApp.h"
+#include "render/BoardColours.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct NamedControl {
+    const char* name;
+    int id;
+};
+
+const NamedControl kControls[] = {
+    {"COLUMNS", IDC_COLUMNS},       {"ROWS", IDC_ROWS},     {"GREEN_STARTS", IDC_GREEN_STARTS},
+    {"START_NEW_GAME", IDC_START_NEW_GAME}, {"PEN_WIDTH", IDC_PEN_WIDTH}, {"SAME_SIZE", IDC_SAME_SIZE},
+    {"AUTOSCORE", IDC_AUTOSCORE},   {"APPLY", IDC_APPLY},   {"SCORE1", IDC_SCORE1},
+    {"SCORE2", IDC_SCORE2},
+};
+constexpr int kScoreGroupItem = 13;
+
+void PrintColour(const char* name, COLORREF colour)
+{
+    std::printf("%s=%02X%02X%02X\n", name, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    CGameApp app; // the program's resources
+    AfxWinInit(argc, argv);
+    CGameDlg dialog;
+    AfxRunWhenModal([&](CWnd*) {
+        for (const NamedControl& control : kControls) {
+            const CRect rect = AfxGetControlRect(&dialog, control.id);
+            std::printf("%s_X=%d\n%s_Y=%d\n", control.name, (rect.left + rect.right) / 2, control.name,
+                        (rect.top + rect.bottom) / 2);
+        }
+        // A point of the panel's own surface: inside the score frame, below its boxes.
+        const CRect frame = AfxGetItemRect(&dialog, kScoreGroupItem);
+        std::printf("PANEL_X=%d\nPANEL_Y=%d\n", frame.left + 3, frame.bottom - 5);
+        CRect client;
+        dialog.GetClientRect(&client);
+        std::printf("CLIENT_WIDTH=%d\nCLIENT_HEIGHT=%d\n", client.Width(), client.Height());
+        const CBoard& board = dialog.GetBoard();
+        const CRect rect = board.GetBoardRect();
+        std::printf("BOARD_X=%d\nBOARD_Y=%d\nBOARD_WIDTH=%d\nBOARD_HEIGHT=%d\nCELL=%d\n", rect.left, rect.top,
+                    rect.Width(), rect.Height(), board.GetCellWidth());
+        PrintColour("GREEN", kPlayerColours[1]);
+        PrintColour("BLUE", kPlayerColours[2]);
+        PrintColour("GREY", kGridColour);
+        PrintColour("BLACK", kBackgroundColour);
+        dialog.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    AfxWinTerm();
+    return 0;
+}
