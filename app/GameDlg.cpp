@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/res/Resource.h"
+#include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"

@@ -1,7 +1,8 @@
 // A read-only edit box that shows one score in a large font of its own.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Edit.h"
+#include "platform/Font.h"
 
 class CScoreEdit : public CEdit {
 public:

@@ -4,52 +4,9 @@
 #include "platform/DC.h"
 
 #include "platform/Bitmap.h"
-#include "platform/PaintDC.h"
+#include "platform/qt/DCImpl.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
-
-struct CDC::Impl {
-    bool memory = false;
-    QPainter ownPainter;
-    QPainter* painter = nullptr;
-    CBitmap* bitmap = nullptr;
-    CPen* penObject = nullptr;
-    CBrush* brushObject = nullptr;
-    CPen pen{PS_SOLID, 1, RGB(0, 0, 0)};
-    CBrush brush{RGB(255, 255, 255)};
-    CPoint position;
-    bool penApplied = false;
-    int savedStates = 0;
-
-    // Hands the selected pen to the painter once per selection, not once per line.
-    void ApplyPen()
-    {
-        if (!penApplied) {
-            painter->setPen(ToQPen(pen));
-            penApplied = true;
-        }
-    }
-    void Begin(QPainter* target)
-    {
-        painter = target;
-        penApplied = false;
-        savedStates = 0;
-        if (painter != nullptr) {
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->setCompositionMode(QPainter::CompositionMode_Source);
-        }
-    }
-    void ReleaseBitmap()
-    {
-        if (ownPainter.isActive())
-            ownPainter.end();
-        if (painter == &ownPainter)
-            painter = nullptr;
-        if (bitmap != nullptr)
-            bitmap->m_pImpl->selectedInto = nullptr;
-        bitmap = nullptr;
-    }
-};
 
 QPen ToQPen(const CPen& pen)
 {
@@ -247,15 +204,4 @@ void CDC::IntersectClipRect(const CRect* rect)
 COLORREF CDC::GetPixel(int x, int y) const
 {
     return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
-}
-
-CPaintDC::CPaintDC(CWnd* window)
-{
-    if (window != nullptr)
-        m_pImpl->Begin(window->GetState().paintPainter);
-}
-
-CPaintDC::~CPaintDC()
-{
-    m_pImpl->painter = nullptr;
 }

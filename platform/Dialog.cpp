@@ -204,9 +204,10 @@ void CDialog::EndDialog(int result)
         window->done(result);
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
+BOOL CDialog::UpdateData(BOOL /*saveAndValidate*/)
 {
-    CDataExchange exchange(this, saveAndValidate);
+    // Controls are only ever bound, never read back: both directions exchange the same.
+    CDataExchange exchange(this);
     DoDataExchange(&exchange);
     return TRUE;
 }

@@ -18,10 +18,9 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(result);
 }
 
-BOOL CPen::CreatePen(int style, int width, COLORREF colour)
+BOOL CPen::CreatePen(int /*style*/, int width, COLORREF colour)
 {
     MarkCreated();
-    m_nStyle = style;
     m_nWidth = width;
     m_crColor = colour;
     return TRUE;

@@ -1,4 +1,5 @@
-// A pen description: style, width and colour. Width 0 draws one pixel, as width 1 does.
+// A pen description: width and colour; every pen is solid (PS_SOLID). Width 0 draws one
+// pixel, as width 1 does.
 #pragma once
 
 #include "platform/GdiObject.h"
@@ -9,12 +10,10 @@ public:
     CPen(int style, int width, COLORREF colour) { CreatePen(style, width, colour); }
 
     BOOL CreatePen(int style, int width, COLORREF colour);
-    int GetStyle() const { return m_nStyle; }
     int GetWidth() const { return m_nWidth; }
     COLORREF GetColor() const { return m_crColor; }
 
 private:
-    int m_nStyle = PS_SOLID;
     int m_nWidth = 0;
     COLORREF m_crColor = 0;
 };

@@ -95,14 +95,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int which = wParam == ICON_BIG ? 1 : 0;
         HICON previous = m_pState->icons[which];
         m_pState->icons[which] = reinterpret_cast<HICON>(lParam);
-        if (widget != nullptr) {
-            QIcon icon;
-            for (HICON each : m_pState->icons)
-                if (each != nullptr)
-                    for (const QImage& image : each->images)
-                        icon.addPixmap(QPixmap::fromImage(image));
-            widget->setWindowIcon(icon);
-        }
+        if (widget != nullptr)
+            widget->setWindowIcon(ToQIcon({m_pState->icons[0], m_pState->icons[1]}));
         return reinterpret_cast<LRESULT>(previous);
     }
     case WM_SYSCOMMAND:

@@ -1,5 +1,6 @@
 #include "platform/qt/DialogWidget.h"
 
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
 #include <QAbstractButton>
@@ -13,16 +14,6 @@
 
 #include <vector>
 
-namespace {
-
-LPARAM PointParam(const QMouseEvent* event)
-{
-    const QPoint point = event->position().toPoint();
-    return MAKELPARAM(point.x(), point.y());
-}
-
-} // namespace
-
 CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_pOwner(owner)
 {
     setMouseTracking(true); // hovering needs moves without a button held
@@ -31,16 +22,6 @@ CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_
     connect(keyMenu, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' '); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); });
-}
-
-WPARAM CDialogWidget::KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const
-{
-    WPARAM flags = 0;
-    flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
-    flags |= (buttons & Qt::RightButton) ? MK_RBUTTON : 0;
-    flags |= (modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0;
-    flags |= (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0;
-    return flags;
 }
 
 void CDialogWidget::paintEvent(QPaintEvent* /*event*/)
@@ -54,23 +35,23 @@ void CDialogWidget::paintEvent(QPaintEvent* /*event*/)
 
 void CDialogWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pOwner->SendMessage(WM_MOUSEMOVE, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+    m_pOwner->SendMessage(WM_MOUSEMOVE, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
 }
 
 void CDialogWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pOwner->SendMessage(WM_LBUTTONDOWN, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+        m_pOwner->SendMessage(WM_LBUTTONDOWN, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
     else if (event->button() == Qt::RightButton)
-        m_pOwner->SendMessage(WM_RBUTTONDOWN, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+        m_pOwner->SendMessage(WM_RBUTTONDOWN, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
 }
 
 void CDialogWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pOwner->SendMessage(WM_LBUTTONUP, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+        m_pOwner->SendMessage(WM_LBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
     else if (event->button() == Qt::RightButton)
-        m_pOwner->SendMessage(WM_RBUTTONUP, KeyState(event->buttons(), event->modifiers()), PointParam(event));
+        m_pOwner->SendMessage(WM_RBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
 }
 
 void CDialogWidget::ReportSize()

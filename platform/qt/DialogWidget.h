@@ -33,8 +33,6 @@ public:
     void reject() override;
 
 private:
-    WPARAM KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
-
     CWnd* m_pOwner;
     QSize m_lastSize{-1, -1};
     bool m_bLastMinimized = false;

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "platform/Brush.h"
+#include "platform/Messages.h"
 #include "platform/Pen.h"
 #include "platform/WinTypes.h"
 #include "platform/WindowStyle.h"
 
 #include <QColor>
+#include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -58,6 +61,28 @@ inline Qt::WindowFlags ToQtWindowFlags(const WindowHints& hints)
     return flags;
 }
 
+// A font of a face the program names, or the face we draw in its place, `pixelSize` high.
+QFont AfxMakeFont(const QString& face, int pixelSize);
+// Pixels for tenths of a point, at the 96 pixels per inch that dialog units assume.
+int AfxPointsToPixels(int tenthsOfPoint);
+
+// A mouse event's point as mouse messages carry it, and its buttons and keys as their flags.
+inline LPARAM ToPointParam(const QPointF& position)
+{
+    const QPoint point = position.toPoint();
+    return MAKELPARAM(point.x(), point.y());
+}
+
+inline WPARAM ToKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    WPARAM flags = 0;
+    flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
+    flags |= (buttons & Qt::RightButton) ? MK_RBUTTON : 0;
+    flags |= (modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0;
+    return flags;
+}
+
 // The screen's colour format: every bitmap is made in it.
 constexpr QImage::Format kScreenFormat = QImage::Format_RGB32;
 
@@ -81,3 +106,14 @@ QRectF InsideFrame(const CRect& rect, int width);
 struct HICON__ {
     QList<QImage> images;
 };
+
+// Every picture of the icons given, as one icon the desktop picks its sizes from.
+inline QIcon ToQIcon(std::initializer_list<HICON> icons)
+{
+    QIcon result;
+    for (HICON icon : icons)
+        if (icon != nullptr)
+            for (const QImage& image : icon->images)
+                result.addPixmap(QPixmap::fromImage(image));
+    return result;
+}

@@ -1,6 +1,7 @@
 #include "platform/qt/SystemMenu.h"
 
 #include "platform/Messages.h"
+#include "platform/Wnd.h"
 #include "platform/qt/WndState.h"
 
 #include <QAction>

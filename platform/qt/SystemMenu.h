@@ -2,11 +2,12 @@
 // window of its style has and, each time it opens, enables what the window's state allows.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Menu.h"
 #include "platform/WindowStyle.h"
 
 #include <memory>
 
+class CWnd;
 class QWidget;
 
 // Restore, Move, Size, Minimize, Maximize, a separator and Close, less what the style

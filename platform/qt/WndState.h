@@ -1,7 +1,8 @@
 // Private to the platform: what stands behind a CWnd, a font and a menu.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Font.h"
+#include "platform/Menu.h"
 #include "platform/Wnd.h"
 
 #include <QFont>
@@ -43,7 +44,3 @@ struct CMenu::Impl {
     CWnd* owner = nullptr; // receives WM_SYSCOMMAND with an item's id
 };
 
-// A font of a face the program names, or the face we draw in its place, `pixelSize` high.
-QFont AfxMakeFont(const QString& face, int pixelSize);
-// Pixels for points, at the 96 pixels per inch that dialog units assume.
-int AfxPointsToPixels(int tenthsOfPoint);

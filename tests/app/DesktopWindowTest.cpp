@@ -4,7 +4,7 @@
 #include "tests/app/DialogDriver.h"
 #include "app/AboutDlg.h"
 #include "platform/Brush.h"
-#include "platform/Controls.h"
+#include "platform/Menu.h"
 #include "platform/DC.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"

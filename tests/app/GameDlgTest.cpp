@@ -1,7 +1,7 @@
 // The real main dialog under the offscreen platform, driven with real Qt events.
 #include "tests/app/DialogDriver.h"
 #include "app/res/Version.h"
-#include "platform/Controls.h"
+#include "platform/Menu.h"
 #include "platform/DC.h"
 #include "platform/Resources.h"
 #include "render/BoardColours.h"

@@ -1,32 +1,10 @@
-// Fonts, menus and the edit control class.
+// Menus: the system menu's entries and their states.
 #pragma once
 
-#include "platform/Wnd.h"
+#include "platform/WinTypes.h"
 
 #include <memory>
 #include <string>
-
-class CDC;
-
-class CFont {
-public:
-    CFont();
-    ~CFont();
-    CFont(const CFont&) = delete;
-    CFont& operator=(const CFont&) = delete;
-
-    // A font of `tenths` tenths of a point: its character height in pixels is
-    // 96 * tenths / 720, truncated. Faces the system lacks fall back to a sans-serif face.
-    BOOL CreatePointFont(int tenths, const char* face, CDC* dc = nullptr);
-    BOOL DeleteObject();
-    bool IsCreated() const;
-
-    struct Impl;
-    Impl& GetImpl() const { return *m_pImpl; }
-
-private:
-    std::unique_ptr<Impl> m_pImpl;
-};
 
 class CMenu {
 public:
@@ -50,7 +28,4 @@ public:
 
 private:
     std::unique_ptr<Impl> m_pImpl;
-};
-
-class CEdit : public CWnd {
 };
