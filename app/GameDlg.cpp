@@ -48,7 +48,7 @@ BOOL CGameDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
     m_editScore1.SetPointFont(20, "Tahoma");
     m_editScore2.SetPointFont(20, "Tahoma");
-    m_board.Setup(this, 20, 20, 20, 20, 180, 15, 2, 1);
+    m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
     UpdateControls();
     return TRUE;
 }

@@ -13,23 +13,16 @@
 
 namespace {
 
-// An owner window of a chosen client size that keeps no record of invalidations.
-class CSizedWnd : public CWnd {
-public:
-    void GetClientRect(CRect* rect) const override { *rect = client; }
-    CRect client{0, 0, 623, 458};
-};
-
 // A painted board of n x n boxes with the program's start-up settings; cells shrink to
 // fit the buffer limits on the largest boards.
 struct BenchBoard {
     explicit BenchBoard(int n)
     {
-        CBoard::s_bFirstBuild = true;
-        board.Setup(&owner, n, n, 20, 20, 180, 15, 2, 1);
+        owner.recording = false;
+        SetUpBoard(board, owner, PaintedBoard::Sized(n, n));
         board.Paint(&screen.dc);
     }
-    CSizedWnd owner;
+    CRecordingWnd owner;
     CBoard board;
     CTestScreen screen{64, 64};
 };
@@ -66,7 +59,8 @@ void BM_HoverLiteral(benchmark::State& state)
     size_t k = 0;
     for (auto _ : state) {
         const CPoint& point = points[k++ % points.size()];
-        benchmark::DoNotOptimize(Literal::LineAtPoint(fixture.board, point.x - 180, point.y - 15));
+        const CPoint onBoard = fixture.board.ClientToBoard(point.x, point.y);
+        benchmark::DoNotOptimize(Literal::LineAtPoint(fixture.board, onBoard.x, onBoard.y));
     }
 }
 BENCHMARK(BM_HoverLiteral)->Arg(500);
@@ -199,7 +193,9 @@ void BM_Relayout(benchmark::State& state)
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
-        fixture.owner.client = larger ? CRect(0, 0, 180 + 8 * n, 15 + 8 * n) : CRect(0, 0, 180 + 6 * n, 15 + 6 * n);
+        const CPoint corner = fixture.board.BoardToClient(0, 0);
+        const int cell = larger ? 8 : 6;
+        fixture.owner.client = CRect(0, 0, corner.x + cell * n, corner.y + cell * n);
         fixture.board.FitToWindow();
     }
     if (fixture.board.GetCellWidth() != 6 && fixture.board.GetCellWidth() != 8)

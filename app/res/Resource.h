@@ -21,5 +21,9 @@ constexpr int IDC_APPLY = 1008;
 constexpr int IDC_GREEN_STARTS = 1009;
 constexpr int IDC_AUTOSCORE = 1010;
 
+// Where the main dialog shows the board's top-left corner, in client pixels.
+constexpr int kBoardOriginX = 180;
+constexpr int kBoardOriginY = 15;
+
 // The About entry of the system menu: a system command below 0xF000, low four bits free.
 constexpr UINT IDM_ABOUTBOX = 0x0010;

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// Client pixels of board pixels.
-inline CPoint OnBoard(int x, int y) { return CPoint(180 + x, 15 + y); }
+// Client pixels of board pixels, where the dialog shows its board.
+inline CPoint OnBoard(int x, int y) { return CPoint(kBoardOriginX + x, kBoardOriginY + y); }
 
 // The body runs once the dialog is up; the dialog is closed afterwards if it is still open.
 // Returns what DoModal returned.

@@ -43,8 +43,8 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
         const CBoard& board = dialog.GetBoard();
-        std::vector<int> owners;
-        int lastScore1 = 0, lastScore2 = 0, aboutBoxes = 0;
+        CGameHistory history;
+        int aboutBoxes = 0;
         CRect client(0, 0, 623, 458);
         for (int event = 0; event < events; ++event) {
             const int roll = pick(100);
@@ -95,24 +95,9 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             // border claim can close a box by itself); there only the scores are checked whole.
             const std::string broken = BoardTestAccess::IsRegular(board) ? CheckInvariants(board) : CheckScores(board);
             ASSERT_EQ(broken, "") << "event " << event << " (seed " << seed << ")";
-            int score1 = 0, score2 = 0;
-            board.GetScores(score1, score2);
-            const int boxes = board.GetColumns() * board.GetRows();
-            if (newGame || static_cast<int>(owners.size()) != boxes) {
-                owners.assign(boxes, 0);
-                lastScore1 = lastScore2 = 0;
-            }
-            ASSERT_TRUE(score1 >= lastScore1 && score2 >= lastScore2) << "event " << event << ": a score fell";
-            lastScore1 = score1;
-            lastScore2 = score2;
-            for (int row = 0; row < board.GetRows(); ++row) {
-                for (int column = 0; column < board.GetColumns(); ++column) {
-                    int& known = owners[row * board.GetColumns() + column];
-                    const int owner = board.GetBox(column, row).owner;
-                    ASSERT_TRUE(known == 0 || known == owner) << "event " << event << ": an owned box changed owner";
-                    known = owner;
-                }
-            }
+            if (newGame)
+                history.Forget();
+            ASSERT_EQ(history.Check(board), "") << "event " << event;
             const CBackBuffer& buffer = board.GetBackBuffer();
             if (buffer.Exists()) {
                 const int stepX = board.GetBox(1, 0).left - board.GetBox(0, 0).left;

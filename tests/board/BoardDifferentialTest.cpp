@@ -10,18 +10,9 @@
 
 namespace {
 
-struct Geometry {
-    int columns, rows, cellWidth, cellHeight, penWidth;
-};
-
-std::ostream& operator<<(std::ostream& out, const Geometry& g)
+std::vector<BoardGeometry> Geometries()
 {
-    return out << g.columns << "x" << g.rows << " cells " << g.cellWidth << "x" << g.cellHeight << " pen " << g.penWidth;
-}
-
-std::vector<Geometry> Geometries()
-{
-    std::vector<Geometry> list = {
+    std::vector<BoardGeometry> list = {
         {20, 20, 20, 20, 2}, {2, 2, 2, 2, 1}, {5, 4, 2, 2, 1}, {3, 3, 2, 2, 0}, {4, 3, 3, 3, 1}, {4, 4, 2, 3, 0},
         {6, 2, 10, 10, 5}, {3, 5, 10, 10, 4}, {3, 3, 9, 9, 4}, {4, 4, 12, 7, 6}, {3, 3, 6, 6, 3}, {5, 5, 4, 4, 2},
         {4, 2, 20, 20, 0}, {2, 6, 8, 15, 11}};
@@ -35,13 +26,7 @@ std::vector<Geometry> Geometries()
     return list;
 }
 
-void SetUpBoard(CBoard& board, CWnd& owner, const Geometry& g)
-{
-    CBoard::s_bFirstBuild = true;
-    board.Setup(&owner, g.columns, g.rows, g.cellWidth, g.cellHeight, 180, 15, g.penWidth, 1);
-}
-
-void ExpectSameTable(CBoard& board, const Literal::Layout& expected, const Geometry& g)
+void ExpectSameTable(CBoard& board, const Literal::Layout& expected, const BoardGeometry& g)
 {
     ASSERT_EQ(board.GetLineCount(), static_cast<int>(expected.lines.size())) << g;
     for (int k = 0; k < board.GetLineCount(); ++k) {
@@ -58,7 +43,7 @@ void ExpectSameTable(CBoard& board, const Literal::Layout& expected, const Geome
                 ASSERT_EQ(board.IndexOf(board.GetBox(i, j).sides[slot]), expected.links[j * g.columns + i][slot]) << g;
 }
 
-void ExpectSameHits(const CBoard& board, const Geometry& g)
+void ExpectSameHits(const CBoard& board, const BoardGeometry& g)
 {
     const int margin = std::max(g.cellWidth, g.cellHeight) + 2;
     for (int y = -margin; y < board.GetBackBuffer().GetHeight() + margin; ++y)
@@ -70,7 +55,7 @@ void ExpectSameHits(const CBoard& board, const Geometry& g)
 
 TEST(Differential, NewGameBuildsTheTableOfThePlainScans)
 {
-    for (const Geometry& g : Geometries()) {
+    for (const BoardGeometry& g : Geometries()) {
         CRecordingWnd owner;
         CBoard board;
         SetUpBoard(board, owner, g);
@@ -82,10 +67,10 @@ TEST(Differential, NewGameBuildsTheTableOfThePlainScans)
 TEST(Differential, RelayoutMatchesThePlainScansFromAnyGeometryToAny)
 {
     std::mt19937 random(11);
-    const std::vector<Geometry> all = Geometries();
+    const std::vector<BoardGeometry> all = Geometries();
     for (int n = 0; n < 40; ++n) {
-        const Geometry from = all[random() % all.size()];
-        const Geometry& to = all[random() % all.size()];
+        const BoardGeometry from = all[random() % all.size()];
+        const BoardGeometry& to = all[random() % all.size()];
         CRecordingWnd owner;
         CBoard board;
         SetUpBoard(board, owner, from);
@@ -96,9 +81,9 @@ TEST(Differential, RelayoutMatchesThePlainScansFromAnyGeometryToAny)
         expected.links = Literal::BuildLayout(from.columns, from.rows, from.cellWidth, from.cellHeight, from.penWidth).links;
         board.SetSameSize(false);
         board.SetPenWidth(to.penWidth);
-        owner.client = CRect(0, 0, 180 + from.columns * to.cellWidth, 15 + from.rows * to.cellHeight);
+        owner.client = CRect(0, 0, kBoardOriginX + from.columns * to.cellWidth, kBoardOriginY + from.rows * to.cellHeight);
         board.FitToWindow();
-        Geometry now = from;
+        BoardGeometry now = from;
         now.cellWidth = to.cellWidth;
         now.cellHeight = to.cellHeight;
         now.penWidth = to.penWidth;
@@ -134,11 +119,7 @@ void ExpectSameGame(CBoard& fast, CBoard& literal, const std::string& where)
     for (int j = 0; j < fast.GetRows(); ++j)
         for (int i = 0; i < fast.GetColumns(); ++i)
             ASSERT_EQ(fast.GetBox(i, j).owner, literal.GetBox(i, j).owner) << where;
-    CDC& one = BoardTestAccess::BackBuffer(fast).GetDC();
-    CDC& two = BoardTestAccess::BackBuffer(literal).GetDC();
-    for (int y = 0; y < fast.GetBackBuffer().GetHeight(); ++y)
-        for (int x = 0; x < fast.GetBackBuffer().GetWidth(); ++x)
-            ASSERT_EQ(one.GetPixel(x, y), two.GetPixel(x, y)) << where << " pixel " << x << "," << y;
+    ASSERT_EQ(FirstDifference(fast, literal), "") << where << ": the pictures differ there";
 }
 
 } // namespace
@@ -146,9 +127,9 @@ void ExpectSameGame(CBoard& fast, CBoard& literal, const std::string& where)
 TEST(Differential, GamesScoreAndDrawAsThePlainPasses)
 {
     std::mt19937 random(5);
-    const std::vector<Geometry> all = Geometries();
+    const std::vector<BoardGeometry> all = Geometries();
     for (int game = 0; game < 150; ++game) {
-        Geometry g = all[random() % all.size()];
+        BoardGeometry g = all[random() % all.size()];
         g.columns = 2 + static_cast<int>(random() % 7);
         g.rows = 2 + static_cast<int>(random() % 7);
         CRecordingWnd ownerFast, ownerLiteral;

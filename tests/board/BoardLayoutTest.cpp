@@ -55,7 +55,7 @@ struct Snapshot {
 
 TEST(BoardLayout, StartUpBoardHasItsFigures)
 {
-    PaintedBoard fixture(20, 20, 1, false);
+    PaintedBoard fixture(PaintedBoard::Sized(20, 20), false);
     const CBoard& board = fixture.board;
     EXPECT_EQ(board.GetLineCount(), 840);
     EXPECT_EQ(board.GetColumns() * board.GetRows(), 400);
@@ -75,7 +75,7 @@ TEST(BoardLayout, StartUpBoardHasItsFigures)
 
 TEST(BoardLayout, TwoByTwoBoardBuildsInItsFixedOrder)
 {
-    PaintedBoard fixture(2, 2, 1, false);
+    PaintedBoard fixture(PaintedBoard::Sized(2, 2), false);
     const CBoard& board = fixture.board;
     ASSERT_EQ(board.GetLineCount(), 12);
     // index: box and side that created it
@@ -95,7 +95,7 @@ TEST(BoardLayout, TwoByTwoBoardBuildsInItsFixedOrder)
 TEST(BoardLayout, NeighboursShareOneLine)
 {
     for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{{2, 2}, {3, 2}, {2, 5}, {7, 4}, {20, 20}, {1000, 2}}) {
-        PaintedBoard fixture(columns, rows, 1, false);
+        PaintedBoard fixture(PaintedBoard::Sized(columns, rows), false);
         const CBoard& board = fixture.board;
         EXPECT_EQ(board.GetLineCount(), columns * (rows + 1) + rows * (columns + 1));
         for (int j = 0; j < rows; ++j) {
@@ -121,7 +121,7 @@ TEST(BoardLayout, RefusedSizesChangeNothingButStartPlayerAndHover)
     const std::vector<std::pair<int, int>> refused = {{1, 5}, {5, 1}, {0, 0}, {-3, 4}, {4, -3}, {1001, 2}, {2, 1001},
                                                       {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 2}};
     for (const auto& [columns, rows] : refused) {
-        board.HoverAt(180 + 11, 15 + 40); // onto a line, so the new game has a hover to clear
+        board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40); // onto a line, so the new game has a hover to clear
         fixture.owner.invalidations.clear();
         board.NewGame(columns, rows, 2);
         EXPECT_TRUE(Snapshot(board) == before) << columns << " x " << rows;
@@ -147,7 +147,7 @@ TEST(BoardLayout, RelayoutKeepsIndicesAndOwners)
         owners.push_back(board.GetLine(k).owner);
     const int boxOwner = board.GetBox(5, 5).owner;
     ASSERT_NE(boxOwner, 0);
-    fixture.owner.client = CRect(0, 0, 180 + 30 * 20, 15 + 30 * 20);
+    fixture.owner.client = CRect(0, 0, kBoardOriginX + 30 * 20, kBoardOriginY + 30 * 20);
     board.FitToWindow();
     ASSERT_EQ(board.GetCellWidth(), 30);
     EXPECT_EQ(BoxRect(board, 1, 0), CRect(30, 1, 60, 31));
@@ -162,7 +162,7 @@ TEST(BoardLayout, RelayoutKeepsIndicesAndOwners)
 
 TEST(BoardLayout, OverlappingRegionsGoToTheLowestIndex)
 {
-    PaintedBoard fixture(20, 20, 1, false);
+    PaintedBoard fixture(PaintedBoard::Sized(20, 20), false);
     const CBoard& board = fixture.board;
     EXPECT_TRUE(board.GetLine(0).region.PtInRegion(15, 15));
     EXPECT_TRUE(board.GetLine(2).region.PtInRegion(15, 15));
@@ -176,9 +176,8 @@ TEST(BoardLayout, FlatCellsSelectNoLineAcrossThem)
     // Cell heights of 2 and 3 flatten every horizontal region, widths every vertical one.
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{20, 2}, {20, 3}, {2, 20}, {3, 20}}) {
         CRecordingWnd owner;
-        CBoard::s_bFirstBuild = true;
         CBoard board;
-        board.Setup(&owner, 6, 5, width, height, 180, 15, 0, 1);
+        SetUpBoard(board, owner, {.columns = 6, .rows = 5, .cellWidth = width, .cellHeight = height, .penWidth = 0});
         const bool flatHorizontal = height <= 3;
         int selected = 0;
         for (int y = -20; y < board.GetBackBuffer().GetHeight() + 20; ++y) {
@@ -197,9 +196,8 @@ TEST(BoardLayout, FlatCellsSelectNoLineAcrossThem)
 TEST(BoardLayout, PenOneWithTwoPixelCellsFoldsTwoSidesIntoOnePoint)
 {
     CRecordingWnd owner;
-    CBoard::s_bFirstBuild = true;
     CBoard board;
-    board.Setup(&owner, 4, 3, 2, 2, 180, 15, 1, 1);
+    SetUpBoard(board, owner, {.columns = 4, .rows = 3, .cellWidth = 2, .cellHeight = 2, .penWidth = 1});
     const int columns = 4, rows = 3;
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
@@ -219,7 +217,7 @@ TEST(BoardLayout, PenOneWithTwoPixelCellsFoldsTwoSidesIntoOnePoint)
 
 TEST(BoardLayout, FirstBuildLeavesTheBufferAndTheNextOneDrawsTheGrid)
 {
-    PaintedBoard fixture(20, 20, 1, false);
+    PaintedBoard fixture(PaintedBoard::Sized(20, 20), false);
     CBoard& board = fixture.board;
     EXPECT_FALSE(CBoard::s_bFirstBuild);
     EXPECT_FALSE(board.GetBackBuffer().Exists());
@@ -237,11 +235,11 @@ TEST(BoardLayout, NoHoveredLineSurvivesASmallerGame)
 {
     PaintedBoard fixture(20, 20);
     CBoard& board = fixture.board;
-    board.HoverAt(180 + 370, 15 + 373);
+    board.HoverAt(kBoardOriginX + 370, kBoardOriginY + 373);
     ASSERT_GT(board.GetHoverLine(), 100);
     board.NewGame(2, 2, 1);
     EXPECT_EQ(board.GetHoverLine(), -1);
-    board.HoverAt(180 + 370, 15 + 373);
+    board.HoverAt(kBoardOriginX + 370, kBoardOriginY + 373);
     EXPECT_EQ(board.GetHoverLine(), -1);
 }
 
@@ -254,9 +252,8 @@ TEST(BoardLayout, InputsAtAndBeyondTheLimitsStayWithinThem)
         {3, 1000, 1000, 1000}, {1000, 3, 7, -5}};
     for (const auto& [columns, rows, cell, pen] : cases) {
         CRecordingWnd owner(CRect(0, 0, INT_MAX, INT_MAX));
-        CBoard::s_bFirstBuild = true;
         CBoard board;
-        board.Setup(&owner, columns, rows, cell, cell, INT_MIN, INT_MAX, pen, 7);
+        SetUpBoard(board, owner, {columns, rows, cell, cell, pen, 7, INT_MIN, INT_MAX});
         ASSERT_EQ(board.GetColumns(), columns);
         const long long width = board.GetBackBuffer().GetWidth(), height = board.GetBackBuffer().GetHeight();
         EXPECT_LE(width, kMaxBufferSide);

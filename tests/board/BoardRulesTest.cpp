@@ -110,32 +110,32 @@ TEST(Hover, InvalidatesTheBoardOnlyWhenTheSelectionChanges)
 {
     PaintedBoard fixture(20, 20);
     CBoard& board = fixture.board;
-    const Invalidation boardRect{false, CRect(180, 15, 180 + 382, 15 + 382), false};
+    const Invalidation boardRect{false, CRect(kBoardOriginX, kBoardOriginY, kBoardOriginX + 382, kBoardOriginY + 382), false};
     const auto invalidations = [&] { return fixture.owner.invalidations.size(); };
-    board.HoverAt(180 + 11, 15 + 40); // below (0,1)... the line between rows 1 and 2 of column 0
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40); // below (0,1)... the line between rows 1 and 2 of column 0
     const int first = board.GetHoverLine();
     EXPECT_EQ(first, SideIndex(board, "below", 0, 1));
     ASSERT_EQ(invalidations(), 1u);
     EXPECT_EQ(fixture.owner.invalidations[0], boardRect);
-    board.HoverAt(180 + 12, 15 + 41); // within the same region
+    board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41); // within the same region
     EXPECT_EQ(invalidations(), 1u);
-    board.HoverAt(180 + 11, 15 + 1); // the border line above (0,0): claimed
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 1); // the border line above (0,0): claimed
     EXPECT_EQ(board.GetHoverLine(), -1);
     EXPECT_EQ(invalidations(), 2u);
-    board.HoverAt(180 + 11, 15 + 40);
-    board.HoverAt(180 + 11, 15 + 11); // the middle of box (0,0): no line
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 11); // the middle of box (0,0): no line
     EXPECT_EQ(board.GetHoverLine(), -1);
     EXPECT_EQ(invalidations(), 4u);
-    board.HoverAt(180 + 10, 15 + 10);
+    board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     EXPECT_EQ(invalidations(), 4u) << "still no line: nothing to redraw";
     // After a press the claimed line stays selected until the mouse leaves it.
-    board.HoverAt(180 + 11, 15 + 40);
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     board.ClaimHovered(0, 0);
     EXPECT_EQ(board.GetHoverLine(), first);
     EXPECT_EQ(fixture.owner.invalidations.back(), boardRect);
-    board.HoverAt(180 + 12, 15 + 41);
+    board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41);
     EXPECT_EQ(board.GetHoverLine(), first) << "within the claimed line's region nothing changes";
-    board.HoverAt(180 + 10, 15 + 10);
+    board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     EXPECT_EQ(board.GetHoverLine(), -1);
 }
 
@@ -153,7 +153,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
         PaintedBoard fixture(columns, rows, 1 + static_cast<int>(random() % 2));
         CBoard& board = fixture.board;
         board.SetAutoScore(mode != kOff);
-        std::vector<int> boxOwners(columns * rows, 0);
+        CGameHistory history;
         int lastOne = 0, lastTwo = 0;
         for (;;) {
             std::vector<int> free;
@@ -167,7 +167,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             const int pressed = free[random() % free.size()];
             ASSERT_FALSE(mode == kOn && free.size() == 1) << "a press met the last line with AutoScore on throughout";
             const BoardLine& line = board.GetLine(pressed);
-            board.HoverAt(180 + (line.x1 + line.x2) / 2, 15 + (line.y1 + line.y2) / 2);
+            board.HoverAt(kBoardOriginX + (line.x1 + line.x2) / 2, kBoardOriginY + (line.y1 + line.y2) / 2);
             ASSERT_EQ(board.GetHoverLine(), pressed);
             const int mover = board.GetCurrentPlayer();
             board.ClaimHovered(0, 0);
@@ -180,15 +180,9 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
                 longestChain = std::max(longestChain, won);
             else if (won > 0 && board.GetCurrentPlayer() == mover)
                 ++keptTurns;
-            ASSERT_TRUE(one >= lastOne && two >= lastTwo);
+            ASSERT_EQ(history.Check(board), "");
             lastOne = one;
             lastTwo = two;
-            for (int j = 0; j < rows; ++j)
-                for (int i = 0; i < columns; ++i) {
-                    int& known = boxOwners[j * columns + i];
-                    ASSERT_TRUE(known == 0 || known == board.GetBox(i, j).owner) << "an owned box changed owner";
-                    known = board.GetBox(i, j).owner;
-                }
             ASSERT_TRUE(board.GetCurrentPlayer() == 1 || board.GetCurrentPlayer() == 2);
         }
         ASSERT_EQ(lastOne + lastTwo, columns * rows);

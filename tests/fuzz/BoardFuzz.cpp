@@ -35,10 +35,10 @@ private:
     std::size_t m_offset = 0;
 };
 
-void Check(const CBoard& board)
+void Check(const CBoard& board, CGameHistory& history)
 {
     const std::string broken = BoardTestAccess::IsRegular(board) ? CheckInvariants(board) : CheckScores(board);
-    if (!broken.empty())
+    if (!broken.empty() || !history.Check(board).empty())
         std::abort();
 }
 
@@ -49,15 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     CRecordingWnd owner;
     owner.client = CRect(0, 0, input.Pixel(), input.Pixel());
-    CBoard::s_bFirstBuild = true;
     CBoard board;
-    board.Setup(&owner, input.Number(), input.Number(), input.Number(), input.Number(), 180, 15, input.Number(), input.Number());
+    BoardGeometry g;
+    g.columns = input.Number();
+    g.rows = input.Number();
+    g.cellWidth = input.Number();
+    g.cellHeight = input.Number();
+    g.penWidth = input.Number();
+    g.startPlayer = input.Number();
+    SetUpBoard(board, owner, g);
     CTestScreen screen(64, 64);
+    CGameHistory history;
     for (int step = 0; step < 200 && !input.Empty(); ++step) {
         switch (input.Byte() % 8) {
         case 0: board.HoverAt(input.Pixel(), input.Pixel()); break;
         case 1: board.ClaimHovered(0, 0); break;
-        case 2: board.NewGame(input.Number(), input.Number(), input.Number()); break;
+        case 2:
+            board.NewGame(input.Number(), input.Number(), input.Number());
+            history.Forget(); // a refused size keeps the game, a new one starts its own history
+            break;
         case 3: board.SetPenWidth(input.Number()); break;
         case 4: board.SetAutoScore(!board.GetAutoScore()); break;
         case 5: board.SetSameSize(!board.GetSameSize()); break;
@@ -65,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: board.Paint(&screen.dc); break;
         }
         owner.invalidations.clear();
-        Check(board);
+        Check(board, history);
     }
     return 0;
 }

@@ -79,11 +79,13 @@ TEST(BackBuffer, StartUpBoardCoversItsWindowPixels)
     CTestScreen& screen = fixture.screen;
     screen.Fill(RGB(1, 2, 3));
     fixture.board.Paint(&screen.dc);
-    EXPECT_EQ(screen.dc.GetPixel(180, 15), kBackground);
-    EXPECT_EQ(screen.dc.GetPixel(561, 396), kGridColour) << "the last box's corner";
-    EXPECT_EQ(screen.dc.GetPixel(179, 15), RGB(1, 2, 3));
-    EXPECT_EQ(screen.dc.GetPixel(562, 396), RGB(1, 2, 3));
-    EXPECT_EQ(screen.dc.GetPixel(561, 397), RGB(1, 2, 3));
+    // The 382 x 382 picture from the board's origin, and nothing beside it.
+    const auto pixel = [&](int x, int y) { return screen.dc.GetPixel(kBoardOriginX + x, kBoardOriginY + y); };
+    EXPECT_EQ(pixel(0, 0), kBackground);
+    EXPECT_EQ(pixel(381, 381), kGridColour) << "the last box's corner";
+    EXPECT_EQ(pixel(-1, 0), RGB(1, 2, 3));
+    EXPECT_EQ(pixel(382, 381), RGB(1, 2, 3));
+    EXPECT_EQ(pixel(381, 382), RGB(1, 2, 3));
 }
 
 // The copy takes the buffer's own width and height, whichever is larger: its last column

@@ -19,15 +19,6 @@ COLORREF Pixel(CBoard& board, int x, int y)
     return BoardTestAccess::BackBuffer(board).GetDC().GetPixel(x, y);
 }
 
-std::vector<COLORREF> Picture(CBoard& board)
-{
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < board.GetBackBuffer().GetHeight(); ++y)
-        for (int x = 0; x < board.GetBackBuffer().GetWidth(); ++x)
-            pixels.push_back(Pixel(board, x, y));
-    return pixels;
-}
-
 } // namespace
 
 TEST(BoardPicture, StartUpGrid)
@@ -113,11 +104,11 @@ TEST(BoardPicture, MarkWithoutRoomDrawsNothing)
 {
     PaintedBoard fixture;
     CBoard& board = fixture.board;
-    const std::vector<COLORREF> before = Picture(board);
+    const std::vector<COLORREF> before = BoardPicture(board);
     board.SetPenWidth(5); // 4 x 5 reaches the cell size of 20
     board.MarkBox(3, 3, 1);
     board.MarkBox(4, 4, 2);
-    EXPECT_EQ(Picture(board), before);
+    EXPECT_EQ(BoardPicture(board), before);
 }
 
 TEST(BoardPicture, GridPenStaysOnePixelAtEveryPenWidth)
@@ -141,22 +132,22 @@ TEST(BoardPicture, HoverLineOnlyOnTheScreenInTheMoversColour)
     CBoard& board = fixture.board;
     CDC& screen = fixture.screen.dc;
     const int line = SideIndex(board, "below", 0, 1); // (3, 39) to (19, 39)
-    board.HoverAt(180 + 11, 15 + 39);
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 39);
     ASSERT_EQ(board.GetHoverLine(), line);
     board.Paint(&screen);
-    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 39), kGreen);
-    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 38), kGreen);
+    EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 39), kGreen);
+    EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 38), kGreen);
     EXPECT_EQ(Pixel(board, 10, 39), kGrey) << "never in the back buffer";
     board.ClaimHovered(0, 0); // player 1 claims; player 2 moves next
     board.Paint(&screen);
     EXPECT_EQ(board.GetCurrentPlayer(), 2);
-    EXPECT_EQ(screen.GetPixel(180 + 10, 15 + 39), kGreen) << "the claimer's colour, not the mover's";
-    board.HoverAt(180 + 11 + 19, 15 + 39);
+    EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 39), kGreen) << "the claimer's colour, not the mover's";
+    board.HoverAt(kBoardOriginX + 11 + 19, kBoardOriginY + 39);
     board.Paint(&screen);
-    EXPECT_EQ(screen.GetPixel(180 + 29, 15 + 39), kBlue);
-    board.HoverAt(180 + 10, 15 + 10);
+    EXPECT_EQ(screen.GetPixel(kBoardOriginX + 29, kBoardOriginY + 39), kBlue);
+    board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     board.Paint(&screen);
-    EXPECT_EQ(screen.GetPixel(180 + 29, 15 + 39), kGrey) << "the next copy wipes the old hover line";
+    EXPECT_EQ(screen.GetPixel(kBoardOriginX + 29, kBoardOriginY + 39), kGrey) << "the next copy wipes the old hover line";
 }
 
 TEST(BoardPicture, WidePenHoverLineStaysOnTheBoard)
@@ -164,13 +155,13 @@ TEST(BoardPicture, WidePenHoverLineStaysOnTheBoard)
     PaintedBoard fixture(3, 3);
     CBoard& board = fixture.board;
     board.SetPenWidth(40);
-    board.HoverAt(180 + 11, 15 + 20);
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 20);
     ASSERT_NE(board.GetHoverLine(), -1);
     fixture.screen.Fill(RGB(1, 2, 3));
     board.Paint(&fixture.screen.dc);
     for (int x = 150; x < 260; ++x) {
         ASSERT_EQ(fixture.screen.dc.GetPixel(x, 14), RGB(1, 2, 3)) << x;
-        if (x < 180) {
+        if (x < kBoardOriginX) {
             ASSERT_EQ(fixture.screen.dc.GetPixel(x, 20), RGB(1, 2, 3)) << x;
         }
     }
@@ -180,11 +171,11 @@ TEST(BoardPicture, SetPenWidthAloneChangesNothingOnScreen)
 {
     PaintedBoard fixture;
     CBoard& board = fixture.board;
-    const std::vector<COLORREF> before = Picture(board);
+    const std::vector<COLORREF> before = BoardPicture(board);
     board.SetPenWidth(6);
-    EXPECT_EQ(Picture(board), before);
+    EXPECT_EQ(BoardPicture(board), before);
     EXPECT_EQ(board.GetBackBuffer().GetWidth(), 382);
-    board.HoverAt(180 + 11, 15 + 39);
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 39);
     board.ClaimHovered(0, 0);
     EXPECT_EQ(Pixel(board, 10, 36), kGreen) << "the next claimed line is six pixels wide";
     EXPECT_EQ(Pixel(board, 10, 41), kGreen);
@@ -197,7 +188,7 @@ TEST(FitToWindow, DoesNothingBeforeSetUpOrPaintOrOnATinyWindow)
     unset.FitToWindow();
     EXPECT_EQ(unset.GetCellWidth(), 0);
 
-    PaintedBoard unpainted(20, 20, 1, false);
+    PaintedBoard unpainted(PaintedBoard::Sized(20, 20), false);
     unpainted.owner.client = CRect(0, 0, 780, 520);
     unpainted.board.FitToWindow();
     EXPECT_FALSE(unpainted.board.GetBackBuffer().Exists());
@@ -227,8 +218,8 @@ TEST(FitToWindow, FollowsTheWindowWithAndWithoutSquareCells)
         EXPECT_EQ(board.GetCellHeight(), 25);
         EXPECT_EQ(board.GetBackBuffer().GetWidth(), square ? 482 : 582);
         EXPECT_EQ(board.GetBackBuffer().GetHeight(), 482);
-        const std::vector<Invalidation> expected = {{false, CRect(180, 15, 562, 397), true},
-                                                    {false, CRect(180, 15, 180 + (square ? 482 : 582), 497), true}};
+        const std::vector<Invalidation> expected = {{false, CRect(kBoardOriginX, kBoardOriginY, 562, 397), true},
+                                                    {false, CRect(kBoardOriginX, kBoardOriginY, kBoardOriginX + (square ? 482 : 582), 497), true}};
         EXPECT_EQ(fixture.owner.invalidations, expected);
         fixture.owner.invalidations.clear();
         board.FitToWindow();
@@ -255,7 +246,7 @@ TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
         ASSERT_GT(one + two, 0);
         played.board.SetSameSize(c.square);
         played.board.SetPenWidth(c.pen);
-        played.owner.client = CRect(0, 0, 180 + 6 * c.cell, 15 + 5 * (c.square ? c.cell : c.cell + 3));
+        played.owner.client = CRect(0, 0, kBoardOriginX + 6 * c.cell, kBoardOriginY + 5 * (c.square ? c.cell : c.cell + 3));
         const int hovered = played.board.GetHoverLine();
         played.board.FitToWindow();
         ASSERT_EQ(played.board.GetCellWidth(), c.cell);
@@ -263,16 +254,11 @@ TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
 
         CRecordingWnd owner;
         CBoard fresh;
-        CBoard::s_bFirstBuild = true;
-        fresh.Setup(&owner, 6, 5, played.board.GetCellWidth(), played.board.GetCellHeight(), 180, 15, c.pen, 1);
+        SetUpBoard(fresh, owner, {6, 5, played.board.GetCellWidth(), played.board.GetCellHeight(), c.pen});
         CTestScreen screen;
         fresh.Paint(&screen.dc);
         ASSERT_EQ(RunScript(fresh, game), "");
-        const std::vector<COLORREF> relaid = Picture(played.board), drawn = Picture(fresh);
-        ASSERT_EQ(relaid.size(), drawn.size());
-        const int width = fresh.GetBackBuffer().GetWidth();
-        for (size_t k = 0; k < relaid.size(); ++k)
-            ASSERT_EQ(relaid[k], drawn[k]) << "cell " << c.cell << " pen " << c.pen << " at " << k % width << "," << k / width;
+        EXPECT_EQ(FirstDifference(played.board, fresh), "") << "cell " << c.cell << " pen " << c.pen;
     }
 }
 
@@ -287,6 +273,6 @@ TEST(BoardPicture, NewGameOfTheSameSizeIsAFreshPicture)
                                     "above (3,2)", "left (3,2)", "owner (3,2) 2"}), "");
         board.NewGame(6, 4, startPlayer);
         PaintedBoard fresh(6, 4, startPlayer);
-        EXPECT_TRUE(Picture(board) == Picture(fresh.board)) << "start player " << startPlayer;
+        EXPECT_TRUE(BoardPicture(board) == BoardPicture(fresh.board)) << "start player " << startPlayer;
     }
 }

@@ -1,6 +1,69 @@
 #include "tests/support/BoardFixture.h"
 
+#include "tests/support/BoardTestAccess.h"
+
+#include <ostream>
 #include <sstream>
+
+std::ostream& operator<<(std::ostream& out, const BoardGeometry& g)
+{
+    return out << g.columns << "x" << g.rows << " cells " << g.cellWidth << "x" << g.cellHeight << " pen " << g.penWidth;
+}
+
+void SetUpBoard(CBoard& board, CWnd& owner, const BoardGeometry& g)
+{
+    CBoard::s_bFirstBuild = true;
+    board.Setup(&owner, g.columns, g.rows, g.cellWidth, g.cellHeight, g.originX, g.originY, g.penWidth, g.startPlayer);
+}
+
+std::vector<COLORREF> BoardPicture(CBoard& board)
+{
+    CDC& dc = BoardTestAccess::BackBuffer(board).GetDC();
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < board.GetBackBuffer().GetHeight(); ++y)
+        for (int x = 0; x < board.GetBackBuffer().GetWidth(); ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+std::string FirstDifference(CBoard& one, CBoard& two)
+{
+    const int width = one.GetBackBuffer().GetWidth();
+    if (width != two.GetBackBuffer().GetWidth() || one.GetBackBuffer().GetHeight() != two.GetBackBuffer().GetHeight())
+        return "the sizes";
+    const std::vector<COLORREF> a = BoardPicture(one), b = BoardPicture(two);
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k])
+            return std::to_string(k % width) + "," + std::to_string(k / width);
+    return "";
+}
+
+std::string CGameHistory::Check(const CBoard& board)
+{
+    int scores[2] = {0, 0};
+    board.GetScores(scores[0], scores[1]);
+    const int boxes = board.GetColumns() * board.GetRows();
+    if (static_cast<int>(m_owners.size()) != boxes || m_nColumns != board.GetColumns()) {
+        m_owners.assign(boxes, 0); // another game: its history starts here
+        m_nColumns = board.GetColumns();
+        m_nScores[0] = m_nScores[1] = 0;
+    }
+    std::ostringstream broken;
+    if (scores[0] < m_nScores[0] || scores[1] < m_nScores[1])
+        broken << "a score fell: " << m_nScores[0] << ":" << m_nScores[1] << " to " << scores[0] << ":" << scores[1];
+    for (int row = 0; row < board.GetRows(); ++row) {
+        for (int column = 0; column < board.GetColumns(); ++column) {
+            int& known = m_owners[row * board.GetColumns() + column];
+            const int owner = board.GetBox(column, row).owner;
+            if (known != 0 && known != owner && broken.tellp() == 0)
+                broken << "box (" << column << "," << row << ") changed owner from " << known << " to " << owner;
+            known = owner;
+        }
+    }
+    m_nScores[0] = scores[0];
+    m_nScores[1] = scores[1];
+    return broken.str();
+}
 
 int SideIndex(const CBoard& board, const std::string& side, int column, int row)
 {

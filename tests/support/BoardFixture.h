@@ -2,6 +2,7 @@
 // window's paint surface, so whole games run and draw with no display.
 #pragma once
 
+#include "app/res/Resource.h"
 #include "board/Board.h"
 #include "platform/Bitmap.h"
 #include "platform/DC.h"
@@ -31,21 +32,66 @@ public:
     CBitmap bitmap;
 };
 
-// A board in a fresh program: set up with 20 x 20 pixel cells at (180, 15), pen width 2,
-// and painted once, which draws the grid and claims the border lines.
+// What a board is set up with; by default what the dialog sets up, with the board where
+// the dialog shows it.
+struct BoardGeometry {
+    int columns = 20;
+    int rows = 20;
+    int cellWidth = 20;
+    int cellHeight = 20;
+    int penWidth = 2;
+    int startPlayer = 1;
+    int originX = kBoardOriginX;
+    int originY = kBoardOriginY;
+};
+std::ostream& operator<<(std::ostream& out, const BoardGeometry& g);
+
+// Sets a board up as in a fresh program (the first build still to come).
+void SetUpBoard(CBoard& board, CWnd& owner, const BoardGeometry& g);
+
+// A board in a fresh program, painted once, which draws the grid and claims the border lines.
 struct PaintedBoard {
-    explicit PaintedBoard(int columns = 20, int rows = 20, int startPlayer = 1, bool paint = true)
+    explicit PaintedBoard(const BoardGeometry& g = {}, bool paint = true)
     {
-        CBoard::s_bFirstBuild = true;
-        board.Setup(&owner, columns, rows, 20, 20, 180, 15, 2, startPlayer);
+        SetUpBoard(board, owner, g);
         if (paint)
             board.Paint(&screen.dc);
         owner.invalidations.clear();
+    }
+    PaintedBoard(int columns, int rows, int startPlayer = 1) : PaintedBoard(Sized(columns, rows, startPlayer)) {}
+
+    static BoardGeometry Sized(int columns, int rows, int startPlayer = 1)
+    {
+        BoardGeometry g;
+        g.columns = columns;
+        g.rows = rows;
+        g.startPlayer = startPlayer;
+        return g;
     }
 
     CRecordingWnd owner;
     CBoard board;
     CTestScreen screen;
+};
+
+// The back buffer's picture, row by row.
+std::vector<COLORREF> BoardPicture(CBoard& board);
+// Where two pictures of the same size first differ ("" when they do not): "x,y".
+std::string FirstDifference(CBoard& one, CBoard& two);
+
+// What must hold from one moment of a game to a later one: no score falls and no owned
+// box changes owner. Forget() starts over, for a new game.
+class CGameHistory {
+public:
+    // "" when the board keeps the history, else what broke it; the board's state is then
+    // remembered for the next check.
+    std::string Check(const CBoard& board);
+    void Forget() { m_owners.clear(); }
+
+private:
+    std::vector<int> m_owners;
+    int m_nColumns = 0;
+    int m_nScores[2] = {0, 0};
 };
 
 // The index of a named side of a box: "below", "right", "above" or "left".

@@ -20,9 +20,11 @@ public:
     void GetClientRect(CRect* rect) const override { *rect = client; }
     void InvalidateRect(const CRect* rect, BOOL erase) override
     {
-        invalidations.push_back({rect == nullptr, rect ? *rect : CRect(), erase != FALSE});
+        if (recording)
+            invalidations.push_back({rect == nullptr, rect ? *rect : CRect(), erase != FALSE});
     }
 
     CRect client;
+    bool recording = true; // off where millions of invalidations would only pile up (benchmarks)
     std::vector<Invalidation> invalidations;
 };
