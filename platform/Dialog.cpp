@@ -105,6 +105,7 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogW
     CWnd::State& state = dialog->GetState();
     window->setWindowFlags(ToQtWindowFlags(hints));
     window->setWindowTitle(FromUtf8(tmpl.caption));
+    // A template's point size rounds to pixels (8 points: 11), where CreatePointFont truncates.
     window->setFont(AfxMakeFont(FromUtf8(tmpl.fontFace), MulDiv(tmpl.pointSize, 96, 72)));
     const QSize client(DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy));
     window->resize(client);

@@ -1,16 +1,8 @@
 // Dialogs built from a template of the resource table, run modally.
 #pragma once
 
+#include "platform/DataExchange.h"
 #include "platform/Wnd.h"
-
-class CDataExchange {
-public:
-    explicit CDataExchange(CWnd* dialog) : m_pDlgWnd(dialog) {}
-    CWnd* m_pDlgWnd;
-};
-
-// Binds a control of the dialog to an object of the program's own, once.
-void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
 class CDialog : public CWnd {
 public:

@@ -4,33 +4,12 @@
 
 #include "app/res/Resource.h"
 #include "board/Board.h"
-#include "platform/Bitmap.h"
-#include "platform/DC.h"
+#include "tests/support/GameHistory.h"
 #include "tests/support/RecordingWnd.h"
+#include "tests/support/TestScreen.h"
 
 #include <string>
 #include <vector>
-
-class CTestScreen {
-public:
-    explicit CTestScreen(int width = 800, int height = 600)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, width, height);
-        dc.SelectObject(&bitmap);
-        Fill(RGB(200, 200, 200));
-    }
-    ~CTestScreen() { dc.SelectObject(static_cast<CBitmap*>(nullptr)); }
-    void Fill(COLORREF colour)
-    {
-        CBrush brush(colour);
-        const CRect all(0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-        dc.FillRect(&all, &brush);
-    }
-
-    CDC dc;
-    CBitmap bitmap;
-};
 
 // What a board is set up with; by default what the dialog sets up, with the board where
 // the dialog shows it.
@@ -78,21 +57,6 @@ struct PaintedBoard {
 std::vector<COLORREF> BoardPicture(CBoard& board);
 // Where two pictures of the same size first differ ("" when they do not): "x,y".
 std::string FirstDifference(CBoard& one, CBoard& two);
-
-// What must hold from one moment of a game to a later one: no score falls and no owned
-// box changes owner. Forget() starts over, for a new game.
-class CGameHistory {
-public:
-    // "" when the board keeps the history, else what broke it; the board's state is then
-    // remembered for the next check.
-    std::string Check(const CBoard& board);
-    void Forget() { m_owners.clear(); }
-
-private:
-    std::vector<int> m_owners;
-    int m_nColumns = 0;
-    int m_nScores[2] = {0, 0};
-};
 
 // The index of a named side of a box: "below", "right", "above" or "left".
 int SideIndex(const CBoard& board, const std::string& side, int column, int row);
