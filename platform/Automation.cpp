@@ -22,19 +22,6 @@ QWidget* WidgetOf(CWnd* window)
     return window != nullptr ? window->GetState().widget.data() : nullptr;
 }
 
-Qt::Key QtKey(int key)
-{
-    switch (key) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_F1: return Qt::Key_F1;
-    default: return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
-    }
-}
-
 } // namespace
 
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
@@ -72,7 +59,7 @@ void AfxSimulateKey(CWnd* window, int key, bool alt)
     if (key >= 0x21 && key < 0x7F)
         QTest::keyClick(target, static_cast<char>(key), modifiers);
     else
-        QTest::keyClick(target, QtKey(key), modifiers);
+        QTest::keyClick(target, ToQtKey(key), modifiers);
 }
 
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)

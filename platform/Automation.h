@@ -3,20 +3,13 @@
 // the soak, which cannot see Qt themselves.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/Messages.h"
 
 #include <functional>
 #include <string>
 
 class CBitmap;
 class CWnd;
-
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_F1 = 0x70;
 
 // A mouse event at a client point of a top-level window: WM_MOUSEMOVE, WM_LBUTTONDOWN,
 // WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP. It goes to the control under the point

@@ -60,6 +60,14 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT BST_UNCHECKED = 0;
 constexpr UINT BST_CHECKED = 1;
 
+// Virtual keys
+constexpr int VK_BACK = 0x08;
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_F1 = 0x70;
+
 // System metrics
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;

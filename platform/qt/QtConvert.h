@@ -117,3 +117,17 @@ inline QIcon ToQIcon(std::initializer_list<HICON> icons)
                 result.addPixmap(QPixmap::fromImage(image));
     return result;
 }
+
+// A virtual key as Qt names it; printable characters by their upper-case letter.
+inline Qt::Key ToQtKey(int key)
+{
+    switch (key) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_F1: return Qt::Key_F1;
+    default: return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
+    }
+}
