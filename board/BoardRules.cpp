@@ -133,8 +133,9 @@ void CBoard::RunAutoScore()
             });
         }
     }
-    // Boxes completed by the pressing player's own claim are scored for the opponent too
-    // (the turn passes first); after a chain the pressing player's opponent moves.
+    // After a chain every other box with four sides goes to the opponent too, and the turn
+    // ends with the pressing player, so the claim's switch gives it to the opponent.
+    // Without one, the pressing player scores what the claim completed and moves again.
     if (anyCompleted)
         SwitchPlayer();
     ScoreCompletedBoxes();

@@ -94,9 +94,8 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
     // Static texts, icons and frames let the mouse through to the dialog; the controls
     // that take it keep their moves to themselves.
-    const bool isStatic = std::strcmp(item.className, "STATIC") == 0;
-    const bool isFrame = std::strcmp(item.className, "BUTTON") == 0 && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
-    control->setAttribute(isStatic || isFrame ? Qt::WA_TransparentForMouseEvents : Qt::WA_NoMousePropagation);
+    const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
+    control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
     return control;
 }
 
