@@ -108,6 +108,25 @@ if [ -n "$about" ]; then
   expect "the About box closes on Escape" wait_for bash -c "! xdotool search --onlyvisible --name 'Info über Tarnhold' > /dev/null"
 fi
 
+# The system-menu stand-in's Move and Size hand the pointer to the window manager, which
+# moves or sizes the window with it until a click.
+pointer_drags() { # menu entries to go down, dx, dy: the window's place and size before and after
+  read_geometry "$main"
+  local before="$ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT"
+  click "$PANEL_X" "$PANEL_Y" 3
+  keys $(printf 'Down %.0s' $(seq "$1")) Return
+  xdotool mousemove_relative --sync "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+  read_geometry "$main"
+  echo "$before $ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT"
+}
+read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 1 60 40)" # Restore is off: Move comes first
+expect "Move moves the window with the pointer (by $((x1 - x0)), $((y1 - y0)))" [ "$((x1 - x0)),$((y1 - y0)),$((w1 - w0))" = "60,40,0" ]
+read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 2 40 30)"
+expect "Size sizes the window with the pointer (by $((w1 - w0)), $((h1 - h0)))" [ "$((w1 - w0)),$((h1 - h0)),$((x1 - x0))" = "40,30,0" ]
+
 # The window manager's close ends the program with status 0.
 wmctrl -i -c "$main"
 for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
