@@ -59,7 +59,8 @@ bool CBoard::BuildNewGame(int columns, int rows)
     std::unique_ptr<BoardLine[]> lines(new (std::nothrow) BoardLine[lineCount]);
     std::unique_ptr<int[]> lineBox(new (std::nothrow) int[lineCount]);
     CCellGrid grid;
-    if (lines == nullptr || lineBox == nullptr || !grid.Create(columns, rows))
+    CBoxWorklist pending;
+    if (lines == nullptr || lineBox == nullptr || !grid.Create(columns, rows) || !pending.Reset(columns * rows))
         return false;
     const bool firstBuild = s_bFirstBuild;
     if (!firstBuild) {
@@ -78,6 +79,7 @@ bool CBoard::BuildNewGame(int columns, int rows)
     m_pLines = std::move(lines);
     m_pLineBox = std::move(lineBox);
     m_grid.Swap(grid);
+    m_pendingBoxes = std::move(pending);
     m_nCurrentPlayer = m_nStartPlayer;
     m_nColumns = columns;
     m_nRows = rows;
@@ -86,7 +88,6 @@ bool CBoard::BuildNewGame(int columns, int rows)
     m_nCellWidth = cellWidth;
     m_nCellHeight = cellHeight;
     m_nLayoutPenWidth = penWidth;
-    m_pendingBoxes.Clear();
     std::fill(m_pLineBox.get(), m_pLineBox.get() + lineCount, -1);
     LayOutBoxes();
 

@@ -8,17 +8,19 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <queue>
 #include <utility>
 
 namespace {
 
 // AutoScore's passes over the grid, row by row. The box visited next is the lowest of
 // the pass in progress; a box added behind the visit in progress waits for the next
-// pass, one ahead of it joins this pass. A pass holds a box at most once.
+// pass, one ahead of it joins this pass. A box is visited once a pass, however often
+// it was added.
 class CGridPasses {
 public:
-    explicit CGridPasses(const std::set<int>& firstPass) : m_thisPass(firstPass) {}
+    explicit CGridPasses(const std::vector<int>& firstPass) : m_thisPass(std::greater<>(), firstPass) {}
     // The next box to visit, or -1 when a whole pass was visited and added nothing after it.
     int Next()
     {
@@ -26,15 +28,17 @@ public:
             m_thisPass.swap(m_nextPass);
         if (m_thisPass.empty())
             return -1;
-        m_nVisiting = *m_thisPass.begin();
-        m_thisPass.erase(m_thisPass.begin());
+        m_nVisiting = m_thisPass.top();
+        while (!m_thisPass.empty() && m_thisPass.top() == m_nVisiting)
+            m_thisPass.pop();
         return m_nVisiting;
     }
-    void Add(int box) { (box > m_nVisiting ? m_thisPass : m_nextPass).insert(box); }
+    void Add(int box) { (box > m_nVisiting ? m_thisPass : m_nextPass).push(box); }
 
 private:
-    std::set<int> m_thisPass;
-    std::set<int> m_nextPass;
+    using Heap = std::priority_queue<int, std::vector<int>, std::greater<>>; // lowest index on top
+    Heap m_thisPass;
+    Heap m_nextPass;
     int m_nVisiting = -1;
 };
 
