@@ -5,18 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=${1:-build/tarnhold}
-work=$(mktemp -d)
-GAME_LOG=$work/game.log
 source tests/e2e/xsession.sh
-failures=0
-result() { # ok?, what
-  if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; failures=$((failures + 1)); fi
-}
-expect() { # what, command...
-  local what=$1
-  shift
-  if "$@" > "$work/out" 2>&1; then result 0 "$what"; else result 1 "$what"; cat "$work/out"; fi
-}
 prop() { xprop -id "$1" "$2" 2> /dev/null; } # window, property
 has() { prop "$1" "$2" | grep -q -- "$3"; }   # window, property, word
 lacks() { ! has "$@"; }
@@ -129,15 +118,7 @@ expect "Size sizes the window with the pointer (by $((w1 - w0)), $((h1 - h0)))" 
 
 # The window manager's close ends the program with status 0.
 wmctrl -i -c "$main"
-for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$GAME_PID" 2> /dev/null; then
-  result 1 "the window manager's close ended the program"
-else
-  status=0
-  wait "$GAME_PID" || status=$?
-  result "$status" "the window manager's close ended the program with status 0 ($status)"
-fi
-GAME_PID=
+await_exit
+expect "the window manager's close ended the program with status 0 ($EXIT_STATUS)" [ "$EXIT_STATUS" = 0 ]
 
-echo "pictures in $work"
-[ "$failures" -eq 0 ] && echo "desktop: 0 failed" || { echo "desktop: $failures failed"; exit 1; }
+finish desktop

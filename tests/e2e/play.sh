@@ -4,19 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=${1:-build/tarnhold}
-work=$(mktemp -d)
-GAME_LOG=$work/game.log
 source tests/e2e/xsession.sh
-failures=0
 expect_pixel() { # shot x y colour what, on board pixels
   local got
   got=$(board_pixel "$1" "$2" "$3")
-  if [ "$got" != "$4" ]; then
-    echo "FAILED: $5: board pixel ($2, $3) is $got, not $4"
-    failures=$((failures + 1))
-  else
-    echo "ok: $5"
-  fi
+  result "$([ "$got" = "$4" ]; echo $?)" "$5 (board pixel $2, $3 is $got)"
 }
 
 load_layout
@@ -69,18 +61,8 @@ window_shot "$work/whole.png" "$work/window.png"
 
 # Escape ends the program.
 keys Escape
-for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$GAME_PID" 2> /dev/null; then
-  echo "FAILED: Escape did not end the program"
-  failures=$((failures + 1))
-elif ! wait "$GAME_PID"; then
-  echo "FAILED: the program ended with an error:"
-  cat "$GAME_LOG"
-  failures=$((failures + 1))
-else
-  echo "ok: Escape ended the program"
-fi
-GAME_PID=
+await_exit
+expect "Escape ended the program with status 0 ($EXIT_STATUS)" [ "$EXIT_STATUS" = 0 ]
+[ "$EXIT_STATUS" = 0 ] || cat "$GAME_LOG"
 
-echo "pictures in $work"
-[ "$failures" -eq 0 ] && echo "end-to-end: 0 failed" || { echo "end-to-end: $failures failed"; exit 1; }
+finish end-to-end

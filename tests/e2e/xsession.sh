@@ -3,6 +3,23 @@
 
 TARNHOLD=${TARNHOLD:-build/tarnhold}
 CONVERT=/usr/bin/convert # the real ImageMagick, whatever else is on the PATH
+work=${work:-$(mktemp -d)} # pictures and logs of this run
+GAME_LOG=${GAME_LOG:-$work/game.log}
+
+# Checks and their tally: result takes a status, expect runs a command; finish reports.
+failures=${failures:-0}
+result() { # status, what
+  if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; failures=$((failures + 1)); fi
+}
+expect() { # what, command...
+  local what=$1
+  shift
+  if "$@" > "$work/out" 2>&1; then result 0 "$what"; else result 1 "$what"; cat "$work/out"; fi
+}
+finish() { # name of the run
+  echo "pictures in $work"
+  [ "$failures" -eq 0 ] && echo "$1: 0 failed" || { echo "$1: $failures failed"; exit 1; }
+}
 
 # The window's facts from the program itself: control centres by name (COLUMNS_X,
 # COLUMNS_Y, APPLY_X, ...), a point of the panel (PANEL_X, PANEL_Y), the client size, the
@@ -62,6 +79,18 @@ start_game() {
   [ -n "$WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
   read_geometry "$WINDOW"
   sleep 0.3
+}
+
+# Waits up to 5 s for the game to end: EXIT_STATUS is its exit status, or "running".
+await_exit() {
+  for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
+  if kill -0 "$GAME_PID" 2> /dev/null; then
+    EXIT_STATUS=running
+    return
+  fi
+  EXIT_STATUS=0
+  wait "$GAME_PID" || EXIT_STATUS=$?
+  GAME_PID=
 }
 
 stop_all() {
