@@ -22,6 +22,11 @@ QWidget* WidgetOf(CWnd* window)
     return window != nullptr ? window->GetState().widget.data() : nullptr;
 }
 
+QWidget* ControlOf(CWnd* dialog, int id)
+{
+    return dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+}
+
 } // namespace
 
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
@@ -64,7 +69,7 @@ void AfxSimulateKey(CWnd* window, int key, bool alt)
 
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)
 {
-    QWidget* control = dialog != nullptr ? dialog->GetState().Control(controlId) : nullptr;
+    QWidget* control = ControlOf(dialog, controlId);
     if (control == nullptr)
         return;
     control->setFocus(Qt::TabFocusReason);
@@ -119,7 +124,7 @@ void AfxRunWhenModal(std::function<void(CWnd* dialog)> action)
 
 CRect AfxGetControlRect(CWnd* dialog, int id)
 {
-    QWidget* control = dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+    QWidget* control = ControlOf(dialog, id);
     return control != nullptr ? FromQRect(control->geometry()) : CRect();
 }
 
@@ -145,7 +150,7 @@ bool AfxIsOwnedBy(CWnd* window, CWnd* owner)
 
 int AfxGetFontPixelSize(CWnd* dialog, int id)
 {
-    QWidget* control = dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+    QWidget* control = ControlOf(dialog, id);
     return control != nullptr ? control->font().pixelSize() : 0;
 }
 

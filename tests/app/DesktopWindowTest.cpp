@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr int kScoreGroupItem = 13;
-constexpr int kGreenIconItem = 14;
-constexpr int kBlueCrossItem = 15;
-constexpr int kStartSettingsItem = 16;
-constexpr int kAboutIconItem = 0;
-
 struct MenuEntry {
     UINT id;
     bool enabled;

@@ -15,11 +15,6 @@ namespace {
 constexpr COLORREF kGreen = kPlayerColours[1];
 constexpr COLORREF kBlue = kPlayerColours[2];
 
-// Controls without an id, by their place in the template.
-constexpr int kPenWidthLabelItem = 12;
-constexpr int kScoreFrameItem = 13;
-constexpr int kGreenIconItem = 14;
-constexpr int kStartSettingsItem = 16;
 
 // The line below box (0, 1) of a board with 20-pixel cells: from (3, 39) to (19, 39).
 const CPoint kLineBelow01 = OnBoard(11, 39);
@@ -100,7 +95,7 @@ TEST(GameDialog, MouseHoversClaimsAndScores)
 TEST(GameDialog, ClicksBesideControlsReachTheBoardAndMovesOverControlsDoNot)
 {
     RunGameDialog([](CGameDlg& dialog) {
-        const CRect scoreFrame = AfxGetItemRect(&dialog, kScoreFrameItem);
+        const CRect scoreFrame = AfxGetItemRect(&dialog, kScoreGroupItem);
         const CPoint penWidthLabel = CentreOf(AfxGetItemRect(&dialog, kPenWidthLabelItem));
         for (const CPoint& point : {penWidthLabel, CentreOf(AfxGetItemRect(&dialog, kGreenIconItem)),
                                     CPoint(scoreFrame.left + 3, scoreFrame.bottom - 5), CPoint(3, 3)}) {

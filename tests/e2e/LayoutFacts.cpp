@@ -3,11 +3,8 @@
 // board's rectangle (from the board) and the board's colours (from the program's header).
 // The scripts take everything from here rather than writing it again.
 #include "app/GameApp.h"
-#include "app/GameDlg.h"
-#include "app/res/Resource.h"
-#include "platform/Automation.h"
-#include "platform/WinApp.h"
 #include "render/BoardColours.h"
+#include "tests/app/DialogDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +22,6 @@ const NamedControl kControls[] = {
     {"AUTOSCORE", IDC_AUTOSCORE},   {"APPLY", IDC_APPLY},   {"SCORE1", IDC_SCORE1},
     {"SCORE2", IDC_SCORE2},
 };
-constexpr int kScoreGroupItem = 13;
 
 void PrintColour(const char* name, COLORREF colour)
 {
@@ -39,12 +35,10 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CGameApp app; // the program's resources
     AfxWinInit(argc, argv);
-    CGameDlg dialog;
-    AfxRunWhenModal([&](CWnd*) {
+    RunGameDialog([](CGameDlg& dialog) {
         for (const NamedControl& control : kControls) {
-            const CRect rect = AfxGetControlRect(&dialog, control.id);
-            std::printf("%s_X=%d\n%s_Y=%d\n", control.name, (rect.left + rect.right) / 2, control.name,
-                        (rect.top + rect.bottom) / 2);
+            const CPoint centre = ControlCentre(dialog, control.id);
+            std::printf("%s_X=%d\n%s_Y=%d\n", control.name, centre.x, control.name, centre.y);
         }
         // A point of the panel's own surface: inside the score frame, below its boxes.
         const CRect frame = AfxGetItemRect(&dialog, kScoreGroupItem);
@@ -60,9 +54,7 @@ int main(int argc, char** argv)
         PrintColour("BLUE", kPlayerColours[2]);
         PrintColour("GREY", kGridColour);
         PrintColour("BLACK", kBackgroundColour);
-        dialog.EndDialog(IDCANCEL);
     });
-    dialog.DoModal();
     AfxWinTerm();
     return 0;
 }
