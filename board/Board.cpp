@@ -48,6 +48,7 @@ void CBoard::NewGame(int columns, int rows, int startPlayer)
     BuildLayout(columns, rows);
     if (m_pOwner != nullptr)
         m_pOwner->InvalidateRect(nullptr, TRUE);
+    ForgetDrawn();
 }
 
 void CBoard::ReleaseLines()

@@ -144,9 +144,20 @@ private:
     void ForEachBoxLinking(const BoardLine* line, int boxIndex, Visit visit) const;
     void NoteClaimedLine(const BoardLine* line, int boxIndex);
     void WinBox(int boxIndex, int player);
-    void InvalidateBoard();
 
+    // Repaint helpers (render/): what a change asks the owner window to bring up to date,
+    // always without erasing. The screen then equals a full repaint of the board.
     void MakePens();
+    // The pixels a line drawn with the players' pen may cover, in board pixels.
+    CRect LineExtent(const BoardLine& line) const;
+    // DrawLine and MarkBox note where they drew; a claim invalidates that afterwards.
+    void NoteDrawn(const CRect& rect);
+    void InvalidateDrawn();
+    // The whole board was invalidated by other means: what was noted needs nothing more.
+    void ForgetDrawn();
+    void InvalidateBoard();
+    // The hover line drawn at that index (-1: nothing).
+    void InvalidateHoverLine(int index);
 
     int m_nColumns = 0;
     int m_nRows = 0;
@@ -177,4 +188,5 @@ private:
     bool m_bRegularTable = false;       // every entry written, each by a box that links it
     CRect m_hitReach[4];                // per side slot, where a box's side region reaches, relative to its top-left corner
     CBoxWorklist m_pendingBoxes;        // boxes that may have three or four claimed sides and no owner
+    std::vector<CRect> m_drawn;         // board pixels drawn since the last repaint request
 };

@@ -49,8 +49,9 @@ void CBoard::HoverAt(int x, int y)
     const int line = LineAtPoint(point.x, point.y);
     if (line == m_nHoverLine)
         return;
+    InvalidateHoverLine(m_nHoverLine);
     m_nHoverLine = (line != -1 && m_pLines[line].owner == 0) ? line : -1;
-    InvalidateBoard();
+    InvalidateHoverLine(m_nHoverLine);
 }
 
 void CBoard::ClaimHovered(int /*x*/, int /*y*/)
@@ -67,7 +68,7 @@ void CBoard::ClaimHovered(int /*x*/, int /*y*/)
         RunAutoScore();
     else
         ScoreCompletedBoxes();
-    InvalidateBoard();
+    InvalidateDrawn();
     SwitchPlayer();
 }
 
@@ -195,12 +196,4 @@ void CBoard::WinBox(int boxIndex, int player)
     m_grid.At(boxIndex).owner = player;
     MarkBox(m_grid.ColumnOf(boxIndex), m_grid.RowOf(boxIndex), player);
     ++m_nScores[player - 1];
-}
-
-void CBoard::InvalidateBoard()
-{
-    if (m_pOwner == nullptr)
-        return;
-    const CRect board = GetBoardRect();
-    m_pOwner->InvalidateRect(&board, FALSE);
 }

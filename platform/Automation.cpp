@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -97,14 +99,33 @@ void AfxProcessEvents()
     QApplication::processEvents();
 }
 
+namespace {
+
+bool ToBitmap(const QPixmap& pixmap, CBitmap& picture)
+{
+    const QImage image = pixmap.toImage().convertToFormat(kScreenFormat);
+    return !image.isNull() && picture.CreateCompatibleBitmap(nullptr, image.width(), image.height()) &&
+           picture.SetBitmapBits(static_cast<DWORD>(image.sizeInBytes()), image.constBits());
+}
+
+} // namespace
+
 bool AfxGrabWindow(CWnd* window, CBitmap& picture)
 {
     QWidget* top = WidgetOf(window);
     if (top == nullptr || top->width() < 1 || top->height() < 1)
         return false;
-    const QImage image = top->grab().toImage().convertToFormat(kScreenFormat);
-    return picture.CreateCompatibleBitmap(nullptr, image.width(), image.height()) &&
-           picture.SetBitmapBits(static_cast<DWORD>(image.sizeInBytes()), image.constBits());
+    return ToBitmap(top->grab(), picture);
+}
+
+bool AfxGrabScreen(CWnd* window, CBitmap& picture)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr || top->width() < 1 || top->height() < 1 || top->windowHandle() == nullptr)
+        return false;
+    QApplication::processEvents();
+    QScreen* screen = top->windowHandle()->screen();
+    return screen != nullptr && ToBitmap(screen->grabWindow(top->winId(), 0, 0, top->width(), top->height()), picture);
 }
 
 void AfxRunWhenModal(std::function<void(CWnd* dialog)> action)

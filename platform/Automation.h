@@ -22,8 +22,11 @@ void AfxSimulateKey(CWnd* window, int key, bool alt = false);
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
 void AfxSimulateResize(CWnd* window, int width, int height);
 void AfxProcessEvents();
-// The window's picture as the screen would show it (its paint runs).
+// The window's picture as a paint of all of it gives (its paint runs).
 bool AfxGrabWindow(CWnd* window, CBitmap& picture);
+// What the screen shows of the window's client area now, once pending paints are done:
+// the pixels the window system holds, which partial repaints brought up to date.
+bool AfxGrabScreen(CWnd* window, CBitmap& picture);
 // Runs `action` once a dialog that is not running yet runs modally, from its message loop.
 void AfxRunWhenModal(std::function<void(CWnd* dialog)> action);
 // Where a dialog's control lies in its client area, in pixels: by id, or by its place in

@@ -205,3 +205,13 @@ COLORREF CDC::GetPixel(int x, int y) const
 {
     return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
 }
+
+bool CDC::GetUpdateRects(std::vector<CRect>& rects) const
+{
+    rects.clear();
+    if (m_pImpl->memory || m_pImpl->update.isEmpty())
+        return false;
+    for (const QRect& rect : m_pImpl->update)
+        rects.push_back(FromQRect(rect));
+    return true;
+}

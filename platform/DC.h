@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 
 #include <memory>
+#include <vector>
 
 class CBitmap;
 class CBrush;
@@ -49,6 +50,9 @@ public:
     void IntersectClipRect(const CRect* rect);
     // The colour of a pixel of the selected bitmap, or CLR_INVALID.
     COLORREF GetPixel(int x, int y) const;
+    // The rectangles a paint surface has to bring up to date (the window's update region),
+    // in its pixels. False when nothing limits the surface: a memory surface draws anywhere.
+    bool GetUpdateRects(std::vector<CRect>& rects) const;
 
 protected:
     friend class CPaintDC;

@@ -5,11 +5,14 @@
 
 CPaintDC::CPaintDC(CWnd* window)
 {
-    if (window != nullptr)
-        m_pImpl->Begin(window->GetState().paintPainter);
+    if (window == nullptr)
+        return;
+    m_pImpl->Begin(window->GetState().paintPainter);
+    m_pImpl->update = window->GetState().paintRegion;
 }
 
 CPaintDC::~CPaintDC()
 {
     m_pImpl->painter = nullptr;
+    m_pImpl->update = QRegion();
 }

@@ -73,6 +73,32 @@ struct CRect {
         right += dx;
         bottom += dy;
     }
+    constexpr void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        top += dy;
+        right += dx;
+        bottom += dy;
+    }
+    // This rectangle becomes the overlap of a and b; an empty overlap leaves it all zero.
+    constexpr bool IntersectRect(const CRect& a, const CRect& b)
+    {
+        const CRect overlap(a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                            a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom);
+        *this = overlap.IsRectEmpty() ? CRect() : overlap;
+        return !IsRectEmpty();
+    }
+    // This rectangle becomes the smallest one holding a and b; an empty one adds nothing.
+    constexpr bool UnionRect(const CRect& a, const CRect& b)
+    {
+        if (a.IsRectEmpty() || b.IsRectEmpty()) {
+            *this = a.IsRectEmpty() ? (b.IsRectEmpty() ? CRect() : b) : a;
+            return !IsRectEmpty();
+        }
+        *this = CRect(a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                      a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom);
+        return true;
+    }
     constexpr bool operator==(const CRect&) const = default;
 };
 

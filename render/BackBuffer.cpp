@@ -49,9 +49,16 @@ void CBackBuffer::Clear()
 
 BOOL CBackBuffer::Blit(CDC* target, int x, int y)
 {
-    if (target == nullptr)
+    return BlitPart(target, x, y, CRect(0, 0, m_nWidth, m_nHeight));
+}
+
+BOOL CBackBuffer::BlitPart(CDC* target, int x, int y, const CRect& part)
+{
+    CRect inside;
+    if (target == nullptr || !inside.IntersectRect(part, CRect(0, 0, m_nWidth, m_nHeight)))
         return FALSE;
-    return target->BitBlt(x, y, m_nWidth, m_nHeight, &m_dcMemory, 0, 0, m_dwRop);
+    return target->BitBlt(x + inside.left, y + inside.top, inside.Width(), inside.Height(), &m_dcMemory, inside.left,
+                          inside.top, m_dwRop);
 }
 
 bool CBackBuffer::Resize(int width, int height)

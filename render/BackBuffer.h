@@ -22,6 +22,9 @@ public:
     void Clear();
     // Copies the whole buffer to the target with its top-left pixel at (x, y).
     BOOL Blit(CDC* target, int x, int y);
+    // Copies the part of the buffer inside `part` (buffer pixels) to where a whole copy
+    // at (x, y) would put it.
+    BOOL BlitPart(CDC* target, int x, int y, const CRect& part);
     // Gives the buffer a new size, all background. Before Create it does nothing.
     // False, with the old bitmap, size and picture kept, when the new bitmap cannot be
     // made (no memory, or a size below 1 x 1).

@@ -18,12 +18,15 @@ void CBoard::MakePens()
 
 void CBoard::SetPenWidth(int width)
 {
+    // The hover line on the screen takes the new width at once, as a full repaint would draw it.
+    InvalidateHoverLine(m_nHoverLine);
     m_nPenWidth = width;
     // The surface took the old pens by value, so they can go at once.
     for (int player = 1; player <= 2; ++player) {
         m_pens[player].DeleteObject();
         m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
     }
+    InvalidateHoverLine(m_nHoverLine);
 }
 
 void CBoard::DrawGrid()
@@ -58,6 +61,7 @@ void CBoard::DrawLine(const BoardLine& line)
     dc.SelectObject(&m_pens[std::clamp(line.owner, 0, 2)]);
     dc.MoveTo(line.x1, line.y1);
     dc.LineTo(line.x2, line.y2);
+    NoteDrawn(LineExtent(line));
 }
 
 void CBoard::MarkBox(int column, int row, int owner)
@@ -71,6 +75,7 @@ void CBoard::MarkBox(int column, int row, int owner)
         return;
     CDC& dc = m_backBuffer.GetDC();
     dc.SelectObject(&m_pens[owner]);
+    NoteDrawn(CRect(box.left, box.top, box.right, box.bottom));
     if (owner == 1) {
         dc.Ellipse(mark.left, mark.top, mark.right, mark.bottom);
     } else {
@@ -100,10 +105,21 @@ void CBoard::DrawHoverLine(CDC* paint, int index)
 
 void CBoard::Paint(CDC* paint)
 {
-    if (m_backBuffer.Create(paint))
+    if (m_backBuffer.Create(paint)) {
         DrawGrid();
+        ForgetDrawn(); // the first paint shows all of it
+    }
     const CPoint corner = BoardToClient(0, 0);
-    m_backBuffer.Blit(paint, corner.x, corner.y);
+    // Only the parts of the board the window needs brought up to date are copied.
+    std::vector<CRect> update;
+    if (paint == nullptr || !paint->GetUpdateRects(update)) {
+        m_backBuffer.Blit(paint, corner.x, corner.y);
+    } else {
+        for (CRect part : update) {
+            part.OffsetRect(-corner.x, -corner.y);
+            m_backBuffer.BlitPart(paint, corner.x, corner.y, part);
+        }
+    }
     DrawHoverLine(paint, m_nHoverLine);
 }
 
@@ -156,4 +172,5 @@ void CBoard::FitToWindow()
     m_pOwner->InvalidateRect(&oldBoard, TRUE);
     const CRect newBoard = GetBoardRect();
     m_pOwner->InvalidateRect(&newBoard, TRUE);
+    ForgetDrawn();
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QPainter>
+#include <QRegion>
 
 struct CDC::Impl {
     bool memory = false;
@@ -22,6 +23,7 @@ struct CDC::Impl {
     CPoint position;
     bool penApplied = false;
     int savedStates = 0;
+    QRegion update;              // a paint surface's update region; empty for a memory surface
 
     // Hands the selected pen to the painter once per selection, not once per line.
     void ApplyPen()

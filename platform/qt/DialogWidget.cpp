@@ -24,13 +24,15 @@ CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_
     connect(help, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); });
 }
 
-void CDialogWidget::paintEvent(QPaintEvent* /*event*/)
+void CDialogWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     CWnd::State& state = m_pOwner->GetState();
     state.paintPainter = &painter;
+    state.paintRegion = event->region();
     m_pOwner->SendMessage(WM_PAINT);
     state.paintPainter = nullptr;
+    state.paintRegion = QRegion();
 }
 
 void CDialogWidget::mouseMoveEvent(QMouseEvent* event)

@@ -18,6 +18,7 @@
 struct CWnd::State {
     QPointer<QWidget> widget;          // the window or control behind the object, if any
     QPainter* paintPainter = nullptr;  // lent to CPaintDC for one WM_PAINT
+    QRegion paintRegion;               // what that paint brings up to date
     UINT message = 0;                  // the message being handled, for Default()
     WPARAM wParam = 0;
     LPARAM lParam = 0;

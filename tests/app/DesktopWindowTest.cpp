@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -185,8 +186,9 @@ TEST(DialogControls, IconControlsShowTheirWholeIcon)
     });
 }
 
-// A group box's top frame line runs through its caption: caption pixels lie above and below it.
-TEST(DialogControls, GroupBoxCaptionSitsOnTheTopLine)
+// A group box's top frame line runs through its caption: caption pixels lie above and
+// below it, and the line is cut out under the whole caption, blank room included.
+TEST(DialogControls, GroupBoxCaptionSitsOnTheTopLineCutOutOfIt)
 {
     RunGameDialog([](CGameDlg& dialog) {
         for (const int item : {kStartSettingsItem, kScoreGroupItem}) {
@@ -200,13 +202,25 @@ TEST(DialogControls, GroupBoxCaptionSitsOnTheTopLine)
                 ++line;
             ASSERT_LT(line, group.top + 20) << "the top line lies near the group's top";
             bool above = false, below = false;
+            int captionLeft = group.right, captionRight = group.left;
             for (int y = group.top; y < group.top + 20; ++y)
-                for (int x = group.left; x < group.left + 60; ++x)
+                for (int x = group.left; x < group.right - 10; ++x)
                     if (Dark(window.GetPixel(x, y))) {
                         above = above || y < line;
                         below = below || y > line;
+                        captionLeft = std::min(captionLeft, x);
+                        captionRight = std::max(captionRight, x);
                     }
             EXPECT_TRUE(above && below) << "item " << item << ": the caption crosses the line at row " << line;
+            // The etched line is two rows, dark and light; neither shows from just before the
+            // caption's first pixel to just after its last.
+            for (int row = line; row <= line + 1; ++row) {
+                const COLORREF lineColour = window.GetPixel(lineX, row);
+                ASSERT_NE(lineColour, ground) << "row " << row << " is part of the line";
+                for (int x = captionLeft - 1; x <= captionRight + 1; ++x)
+                    EXPECT_NE(window.GetPixel(x, row), lineColour)
+                        << "item " << item << ": the frame line shows at " << x << "," << row << " under the caption";
+            }
         }
     });
 }

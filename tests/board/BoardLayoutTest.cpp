@@ -272,3 +272,26 @@ TEST(BoardLayout, InputsAtAndBeyondTheLimitsStayWithinThem)
         EXPECT_EQ(board.GetColumns(), 2);
     }
 }
+
+// Where a new game's picture would pass its limit, each side of the cells keeps its size
+// up to one common cap, the largest that fits: flat and tall cells, against the side limit
+// and against the pixel limit.
+TEST(BoardLayout, CellsPastThePictureLimitShareOneCap)
+{
+    struct Case {
+        int columns, rows, cellWidth, cellHeight, width, height;
+    };
+    const Case cases[] = {
+        {500, 2, 30, 10, 17, 10},    // 16 * 500 + 2 = 8002 pixels wide; 17 would pass 8192
+        {2, 500, 10, 30, 10, 17},
+        {400, 10, 21, 250, 21, 210}, // 8002 x 2092 pixels fit 2^24; 8002 x 2102 would not
+        {10, 400, 250, 21, 210, 21},
+    };
+    for (const Case& c : cases) {
+        CRecordingWnd owner;
+        CBoard board;
+        SetUpBoard(board, owner, {c.columns, c.rows, c.cellWidth, c.cellHeight, 2, 1, kBoardOriginX, kBoardOriginY});
+        EXPECT_EQ(board.GetCellWidth(), c.width) << c.columns << "x" << c.rows;
+        EXPECT_EQ(board.GetCellHeight(), c.height) << c.columns << "x" << c.rows;
+    }
+}

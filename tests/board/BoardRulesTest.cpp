@@ -106,37 +106,90 @@ TEST(BorderClaim, GivesCornersTwoSidesEdgesOneAndInnerBoxesNone)
         ASSERT_EQ(board.GetLine(k).owner, owners[k]);
 }
 
-TEST(Hover, InvalidatesTheBoardOnlyWhenTheSelectionChanges)
+namespace {
+
+// A rectangle of board pixels as the owner window sees it: client pixels, not erased.
+Invalidation OnScreen(int left, int top, int right, int bottom)
+{
+    return {false, CRect(kBoardOriginX + left, kBoardOriginY + top, kBoardOriginX + right, kBoardOriginY + bottom), false};
+}
+
+// What the owner window was asked to repaint since the last call.
+struct InvalidationLog {
+    explicit InvalidationLog(CRecordingWnd& window) : owner(window) {}
+    std::vector<Invalidation> Since()
+    {
+        std::vector<Invalidation> fresh(owner.invalidations.begin() + static_cast<long>(seen), owner.invalidations.end());
+        seen = owner.invalidations.size();
+        return fresh;
+    }
+    CRecordingWnd& owner;
+    size_t seen = 0;
+};
+
+} // namespace
+
+// A hover change asks for the old and the new hover line only; no change asks for nothing.
+TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
 {
     PaintedBoard fixture(20, 20);
     CBoard& board = fixture.board;
-    const Invalidation boardRect{false, CRect(kBoardOriginX, kBoardOriginY, kBoardOriginX + 382, kBoardOriginY + 382), false};
-    const auto invalidations = [&] { return fixture.owner.invalidations.size(); };
-    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40); // below (0,1)... the line between rows 1 and 2 of column 0
+    InvalidationLog log(fixture.owner);
+    // The line below (0,1) runs from (3,39) to (19,39), the one right of (0,1) from
+    // (20,22) to (20,38); the 2-pixel pen reaches 2 pixels around each.
+    const Invalidation below01 = OnScreen(1, 37, 22, 42);
+    const Invalidation right01 = OnScreen(18, 20, 23, 41);
+    using List = std::vector<Invalidation>;
+    board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     const int first = board.GetHoverLine();
     EXPECT_EQ(first, SideIndex(board, "below", 0, 1));
-    ASSERT_EQ(invalidations(), 1u);
-    EXPECT_EQ(fixture.owner.invalidations[0], boardRect);
+    EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41); // within the same region
-    EXPECT_EQ(invalidations(), 1u);
+    EXPECT_EQ(log.Since(), List{});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 1); // the border line above (0,0): claimed
     EXPECT_EQ(board.GetHoverLine(), -1);
-    EXPECT_EQ(invalidations(), 2u);
+    EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
+    board.HoverAt(kBoardOriginX + 20, kBoardOriginY + 30); // straight onto the neighbour
+    EXPECT_EQ(board.GetHoverLine(), SideIndex(board, "right", 0, 1));
+    EXPECT_EQ(log.Since(), (List{below01, below01, right01}));
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 11); // the middle of box (0,0): no line
     EXPECT_EQ(board.GetHoverLine(), -1);
-    EXPECT_EQ(invalidations(), 4u);
+    EXPECT_EQ(log.Since(), List{right01});
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
-    EXPECT_EQ(invalidations(), 4u) << "still no line: nothing to redraw";
-    // After a press the claimed line stays selected until the mouse leaves it.
+    EXPECT_EQ(log.Since(), List{}) << "still no line: nothing to redraw";
+    // After a press the claimed line stays selected until the mouse leaves it; the press
+    // asks for the line it drew and nothing else.
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
+    log.Since();
     board.ClaimHovered(0, 0);
     EXPECT_EQ(board.GetHoverLine(), first);
-    EXPECT_EQ(fixture.owner.invalidations.back(), boardRect);
+    EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41);
     EXPECT_EQ(board.GetHoverLine(), first) << "within the claimed line's region nothing changes";
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(log.Since(), List{below01});
+}
+
+// A claim asks for no more than it drew: its line, the lines AutoScore claims and the
+// boxes whose marks were drawn; a chain over most of the board asks for the board.
+TEST(Claim, InvalidatesWhatItDrew)
+{
+    PaintedBoard fixture(3, 3);
+    CBoard& board = fixture.board;
+    InvalidationLog log(fixture.owner);
+    // Below (0,0), from (3,20) to (19,20), gives box (0,0) its third side: AutoScore claims
+    // its right side, from (20,3) to (20,19), and box (0,0) at (1,1)-(21,21) gets its mark.
+    // The mouse's selection of the line comes first.
+    const Invalidation below00 = OnScreen(1, 18, 22, 23);
+    EXPECT_EQ(RunScript(board, {"below (0,0)", "owner (0,0) 2"}), "");
+    EXPECT_EQ(log.Since(), (std::vector<Invalidation>{below00, below00, OnScreen(18, 1, 23, 22), OnScreen(1, 1, 21, 21)}));
+    // A 2 x 2 board handed over in one press: every inner line and every box, most of the board.
+    PaintedBoard small(2, 2);
+    InvalidationLog smallLog(small.owner);
+    EXPECT_EQ(RunScript(small.board, {"right (0,0)", "score 0:4"}), "");
+    EXPECT_EQ(smallLog.Since(), (std::vector<Invalidation>{OnScreen(18, 1, 23, 22), OnScreen(0, 0, 40, 40)}));
 }
 
 // Plays random games to the end and checks the rules' invariants after every press.

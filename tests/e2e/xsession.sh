@@ -31,10 +31,11 @@ load_layout() {
   eval "$facts"
 }
 
+# The screen is 1024 x 768 unless SCREEN_SIZE (WIDTHxHEIGHT) says otherwise.
 start_display() {
   for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
+    Xvfb ":$number" -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset > /dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$number"
     # Ours must be the server that answers: one still going away can answer for a moment.

@@ -16,9 +16,10 @@ void SetUpBoard(CBoard& board, CWnd& owner, const BoardGeometry& g)
     board.Setup(&owner, g.columns, g.rows, g.cellWidth, g.cellHeight, g.originX, g.originY, g.penWidth, g.startPlayer);
 }
 
-std::vector<COLORREF> BoardPicture(CBoard& board)
+std::vector<COLORREF> BoardPicture(const CBoard& board)
 {
-    CDC& dc = BoardTestAccess::BackBuffer(board).GetDC();
+    // Reading pixels changes nothing; the surface hands them out only to a writer.
+    CDC& dc = BoardTestAccess::BackBuffer(const_cast<CBoard&>(board)).GetDC();
     std::vector<COLORREF> pixels;
     for (int y = 0; y < board.GetBackBuffer().GetHeight(); ++y)
         for (int x = 0; x < board.GetBackBuffer().GetWidth(); ++x)

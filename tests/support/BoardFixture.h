@@ -54,7 +54,7 @@ struct PaintedBoard {
 };
 
 // The back buffer's picture, row by row.
-std::vector<COLORREF> BoardPicture(CBoard& board);
+std::vector<COLORREF> BoardPicture(const CBoard& board);
 // Where two pictures of the same size first differ ("" when they do not): "x,y".
 std::string FirstDifference(CBoard& one, CBoard& two);
 

@@ -1,0 +1,89 @@
+// What the board asks its window to repaint: the old and the new hover line on a hover
+// change, and what a claim drew. Only those pixels differ from the last paint, so the
+// paint that follows copies only them and the screen equals a full repaint.
+#include "board/Board.h"
+
+#include "platform/Wnd.h"
+
+#include <algorithm>
+
+namespace {
+
+// Past this many rectangles a claim's drawing counts as one area, their bounding box.
+constexpr size_t kMaxDrawnRects = 32;
+// Past this share of the board (in pixels) the whole board is repainted: one rectangle
+// copies faster than a region that nearly covers it.
+constexpr long long kWholeBoardShareDivisor = 2;
+
+long long Area(const CRect& rect) { return static_cast<long long>(rect.Width()) * rect.Height(); }
+
+} // namespace
+
+CRect CBoard::LineExtent(const BoardLine& line) const
+{
+    // A wide pen is centred on the line: half its width on each side, and one pixel more
+    // for the half an odd width rounds either way. Flat ends stay within the end points.
+    const int reach = EffectivePenWidth() / 2 + 1;
+    CRect extent(std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::max(line.x1, line.x2) + 1,
+                 std::max(line.y1, line.y2) + 1);
+    extent.InflateRect(reach, reach);
+    return extent;
+}
+
+void CBoard::NoteDrawn(const CRect& rect)
+{
+    m_drawn.push_back(rect);
+    if (m_drawn.size() > kMaxDrawnRects) {
+        CRect bounds;
+        for (const CRect& drawn : m_drawn)
+            bounds.UnionRect(bounds, drawn);
+        m_drawn.assign(1, bounds);
+    }
+}
+
+void CBoard::InvalidateDrawn()
+{
+    if (m_pOwner != nullptr) {
+        const CRect board(0, 0, m_backBuffer.GetWidth(), m_backBuffer.GetHeight());
+        long long area = 0;
+        for (CRect& drawn : m_drawn) {
+            drawn.IntersectRect(drawn, board);
+            area += Area(drawn);
+        }
+        if (area * kWholeBoardShareDivisor > Area(board)) {
+            InvalidateBoard();
+        } else {
+            for (CRect drawn : m_drawn) {
+                if (drawn.IsRectEmpty())
+                    continue;
+                drawn.OffsetRect(m_nOriginX, m_nOriginY);
+                m_pOwner->InvalidateRect(&drawn, FALSE);
+            }
+        }
+    }
+    ForgetDrawn();
+}
+
+void CBoard::ForgetDrawn()
+{
+    m_drawn.clear();
+}
+
+void CBoard::InvalidateBoard()
+{
+    if (m_pOwner == nullptr)
+        return;
+    const CRect board = GetBoardRect();
+    m_pOwner->InvalidateRect(&board, FALSE);
+}
+
+void CBoard::InvalidateHoverLine(int index)
+{
+    if (m_pOwner == nullptr || index < 0 || index >= m_nLineCount)
+        return;
+    // The hover line is drawn clipped to the board rectangle.
+    CRect extent = LineExtent(m_pLines[index]);
+    extent.OffsetRect(m_nOriginX, m_nOriginY);
+    if (extent.IntersectRect(extent, GetBoardRect()))
+        m_pOwner->InvalidateRect(&extent, FALSE);
+}

@@ -1,0 +1,121 @@
+// The screen after partial repaints: whatever the order of hovers, claims, AutoScore
+// chains, pen widths, resizes and new games, what the window system shows is pixel for
+// pixel what a paint of the whole window gives.
+#include "tests/app/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct RepaintRun {
+    unsigned seed;
+    const char* columns;
+    const char* rows;
+    int firstPen;
+    bool selectable; // false where the cells are too small for any line to be selected
+};
+
+void PrintTo(const RepaintRun& run, std::ostream* out)
+{
+    *out << run.columns << "x" << run.rows << " pen " << run.firstPen << " seed " << run.seed;
+}
+
+// Where the screen and a full paint first differ right of the panel, where the board is;
+// "" when they agree.
+std::string ScreenAgainstFullPaint(CGameDlg& dialog)
+{
+    CBitmap screen, full;
+    if (!AfxGrabScreen(&dialog, screen) || !AfxGrabWindow(&dialog, full))
+        return "";
+    if (screen.GetWidth() != full.GetWidth() || screen.GetHeight() != full.GetHeight())
+        return "sizes differ";
+    for (int y = 0; y < full.GetHeight(); ++y)
+        for (int x = kBoardOriginX; x < full.GetWidth(); ++x)
+            if (screen.GetPixel(x, y) != full.GetPixel(x, y)) {
+                std::ostringstream where;
+                where << "screen differs at " << x << "," << y << ": " << std::hex << screen.GetPixel(x, y)
+                      << " where a full paint gives " << full.GetPixel(x, y);
+                return where.str();
+            }
+    return "";
+}
+
+// A point on a line of the board, anywhere along it and up to two pixels beside it.
+CPoint NearLine(const CBoard& board, int index, std::mt19937& random)
+{
+    const BoardLine& line = board.GetLine(index);
+    const int along = static_cast<int>(random() % 101);
+    const int x = line.x1 + (line.x2 - line.x1) * along / 100 + static_cast<int>(random() % 5) - 2;
+    const int y = line.y1 + (line.y2 - line.y1) * along / 100 + static_cast<int>(random() % 5) - 2;
+    return board.BoardToClient(x, y);
+}
+
+class ScreenAfterEveryEvent : public testing::TestWithParam<RepaintRun> {};
+
+TEST_P(ScreenAfterEveryEvent, EqualsAFullRepaint)
+{
+    const RepaintRun run = GetParam();
+    RunGameDialog([&](CGameDlg& dialog) {
+        std::mt19937 random(run.seed);
+        const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+        const CBoard& board = dialog.GetBoard();
+        const auto applyPen = [&](int pen) {
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, std::to_string(pen));
+            ClickControl(dialog, IDC_APPLY);
+        };
+        AfxSimulateTyping(&dialog, IDC_COLUMNS, run.columns);
+        AfxSimulateTyping(&dialog, IDC_ROWS, run.rows);
+        AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, std::to_string(run.firstPen));
+        ClickControl(dialog, IDC_START_NEW_GAME);
+        ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "after the new game";
+        int players[3] = {0, 0, 0}; // whose hover colours were compared
+        for (int event = 0; event < 250; ++event) {
+            const int roll = pick(100);
+            std::string what;
+            if (roll < 50) {
+                MoveTo(dialog, NearLine(board, pick(board.GetLineCount()), random));
+                what = "hover";
+                if (board.GetHoverLine() != -1)
+                    ++players[board.GetCurrentPlayer()];
+            } else if (roll < 80) {
+                Click(dialog, NearLine(board, pick(board.GetLineCount()), random));
+                what = "claim";
+            } else if (roll < 86) {
+                applyPen(1 + pick(6));
+                what = "pen width " + std::to_string(board.GetPenWidth());
+            } else if (roll < 90) {
+                ClickControl(dialog, IDC_AUTOSCORE);
+                ClickControl(dialog, IDC_APPLY);
+                what = "AutoScore toggled";
+            } else if (roll < 96) {
+                AfxSimulateResize(&dialog, 400 + pick(500), 250 + pick(400));
+                what = "resize";
+            } else {
+                ClickControl(dialog, IDC_START_NEW_GAME);
+                what = "new game";
+            }
+            // Sometimes several events share one paint, as they do when a person is quick.
+            if (pick(3) != 0) {
+                ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "event " << event << ": " << what;
+            }
+        }
+        ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "at the end";
+        if (run.selectable) {
+            EXPECT_GT(players[1], 0) << "green hover lines were compared";
+            EXPECT_GT(players[2], 0) << "blue hover lines were compared";
+        }
+    });
+}
+
+// Several sizes; 150 x 150 in the start-up window gives 2-pixel cells, which pen width 1
+// folds together and where no line is long enough to select.
+INSTANTIATE_TEST_SUITE_P(Repaint, ScreenAfterEveryEvent,
+                         testing::Values(RepaintRun{1, "3", "2", 6, true}, RepaintRun{2, "5", "4", 1, true},
+                                         RepaintRun{3, "20", "20", 2, true}, RepaintRun{4, "12", "3", 4, true},
+                                         RepaintRun{5, "150", "150", 1, false}, RepaintRun{6, "2", "7", 3, true},
+                                         RepaintRun{7, "40", "30", 5, true}));
+
+} // namespace
