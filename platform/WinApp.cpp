@@ -4,12 +4,25 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
 std::unique_ptr<QApplication> g_pQtApp;
+
+// The board's picture and the window's follow the window's size, up to tens of
+// megabytes. The C library would raise its threshold for blocks of their own mapping to
+// the size of the first one freed, so the pictures after it come from the heap, which
+// keeps their memory when they go; a fixed threshold gives every large picture its own
+// mapping, returned to the system when it is freed.
+void ReturnLargeBlocksWhenFreed()
+{
+    constexpr int kOwnMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
 
 } // namespace
 
@@ -47,6 +60,7 @@ CWnd* AfxGetMainWnd()
 
 bool AfxWinInit(int& argc, char** argv)
 {
+    ReturnLargeBlocksWhenFreed();
     if (QApplication::instance() == nullptr)
         g_pQtApp = std::make_unique<QApplication>(argc, argv);
     return QApplication::instance() != nullptr;
