@@ -22,6 +22,23 @@ expect_pixel "$work/start.png" 29 1 "$BLUE" "top border line of column 1 is blue
 expect_pixel "$work/start.png" 20 20 "$GREY" "an inner line is grey"
 expect_pixel "$work/start.png" 11 11 "$BLACK" "a box is black inside"
 
+# Sweeping the pointer across many lines, along them and off the board leaves the board
+# exactly as it was: no old hover line stays on the screen.
+sweep=()
+for step in $(seq 0 4 380); do
+  sweep+=(mousemove $((ORIGIN_X + BOARD_X + step)) $((ORIGIN_Y + BOARD_Y + 39)) sleep 0.005)
+  sweep+=(mousemove $((ORIGIN_X + BOARD_X + step)) $((ORIGIN_Y + BOARD_Y + step)) sleep 0.005)
+  sweep+=(mousemove $((ORIGIN_X + BOARD_X + 58)) $((ORIGIN_Y + BOARD_Y + 380 - step)) sleep 0.005)
+done
+xdotool "${sweep[@]}"
+board_move 11 11 # the middle of box (0, 0): no line
+shoot "$work/swept.png"
+board_area() { "$CONVERT" "$1" -crop "${BOARD_WIDTH}x${BOARD_HEIGHT}+$((ORIGIN_X + BOARD_X))+$((ORIGIN_Y + BOARD_Y))" +repage "$2"; }
+board_area "$work/start.png" "$work/start-board.png"
+board_area "$work/swept.png" "$work/swept-board.png"
+expect "the swept board shows no trace of a hover line" \
+  compare -metric AE "$work/start-board.png" "$work/swept-board.png" "$work/sweep-difference.png"
+
 # Hover a line: it shows in the mover's colour (green); claim it; the next hover is blue.
 board_move 11 39
 shoot "$work/hover.png"
