@@ -1,6 +1,7 @@
 #include "app/GameDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/BoardSpeech.h"
 #include "app/res/Resource.h"
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
@@ -18,6 +19,9 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_BN_CLICKED(IDC_APPLY, &CGameDlg::OnApply)
     ON_BN_CLICKED(IDC_START_NEW_GAME, &CGameDlg::OnStartNewGame)
     ON_COMMAND(IDCANCEL, &CGameDlg::OnCancel)
+    ON_NOTIFY(NM_SETFOCUS, IDC_BOARD, &CGameDlg::OnBoardSetFocus)
+    ON_NOTIFY(NM_KILLFOCUS, IDC_BOARD, &CGameDlg::OnBoardKillFocus)
+    ON_NOTIFY(NM_KEYDOWN, IDC_BOARD, &CGameDlg::OnBoardKeyDown)
 END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg(CWnd* parent) : CDialog(IDD_TARNHOLD_DIALOG, parent)
@@ -30,6 +34,7 @@ void CGameDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCORE2, m_editScore2);
     DDX_Control(pDX, IDC_SCORE1, m_editScore1);
+    DDX_Control(pDX, IDC_BOARD, m_boardArea);
 }
 
 BOOL CGameDlg::OnInitDialog()
@@ -48,7 +53,17 @@ BOOL CGameDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
     m_editScore1.SetPointFont(20, "Tahoma");
     m_editScore2.SetPointFont(20, "Tahoma");
+    // What a listener hears of the panel: the edit boxes by their labels, the score boxes
+    // and the marks beside them by their players.
+    AfxLinkLabel(this, kColumnsLabelItem, IDC_COLUMNS);
+    AfxLinkLabel(this, kRowsLabelItem, IDC_ROWS);
+    AfxLinkLabel(this, kPenWidthLabelItem, IDC_PEN_WIDTH);
+    m_editScore1.SetAccessibleName("Score of the green player (ring)");
+    m_editScore2.SetAccessibleName("Score of the blue player (cross)");
+    AfxSetItemAccessibleName(this, kGreenIconItem, "Green ring");
+    AfxSetItemAccessibleName(this, kBlueCrossItem, "Blue cross");
     m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
+    PlaceBoardArea();
     UpdateControls();
     return TRUE;
 }
@@ -108,6 +123,7 @@ void CGameDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
 {
     Default();
     m_board.FitToWindow();
+    PlaceBoardArea();
 }
 
 void CGameDlg::OnApply()
@@ -116,6 +132,7 @@ void CGameDlg::OnApply()
     m_board.SetSameSize(IsDlgButtonChecked(IDC_SAME_SIZE) != BST_UNCHECKED);
     m_board.SetAutoScore(IsDlgButtonChecked(IDC_AUTOSCORE) != BST_UNCHECKED);
     m_board.FitToWindow();
+    PlaceBoardArea();
 }
 
 void CGameDlg::OnStartNewGame()
@@ -127,6 +144,39 @@ void CGameDlg::OnStartNewGame()
     OnApply();
     // The score boxes show the game now on the board, not the one before it.
     UpdateScores();
+    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
+}
+
+void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
+{
+    m_board.ShowCursor(true);
+    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
+}
+
+void CGameDlg::OnBoardKillFocus(NMHDR* /*header*/, LRESULT* /*result*/)
+{
+    m_board.ShowCursor(false);
+}
+
+void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
+{
+    const UINT key = reinterpret_cast<NMKEY*>(header)->nVKey;
+    if (key == VK_SPACE || key == VK_RETURN) {
+        const int line = m_board.GetHoverLine();
+        const bool free = line != -1 && m_board.GetLine(line).owner == 0;
+        const int player = m_board.GetCurrentPlayer();
+        int score1 = 0, score2 = 0;
+        m_board.GetScores(score1, score2);
+        m_board.ClaimHovered(0, 0);
+        UpdateScores();
+        if (free)
+            m_boardArea.SetAccessibleFocusItem(DescribeClaim(m_board, line, player, score1, score2).c_str());
+        return;
+    }
+    const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+    const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+    m_board.MoveCursor(dx, dy);
+    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
 }
 
 void CGameDlg::UpdateControls()
@@ -147,4 +197,12 @@ void CGameDlg::UpdateScores()
     m_board.GetScores(player1, player2);
     SetDlgItemInt(IDC_SCORE1, static_cast<UINT>(player1), TRUE);
     SetDlgItemInt(IDC_SCORE2, static_cast<UINT>(player2), TRUE);
+    m_boardArea.SetAccessibleDescription(DescribeTurn(m_board).c_str());
+}
+
+void CGameDlg::PlaceBoardArea()
+{
+    const CRect board = m_board.GetBoardRect();
+    m_boardArea.MoveWindow(&board);
+    m_boardArea.SetAccessibleName(DescribeBoard(m_board).c_str());
 }

@@ -29,15 +29,24 @@ protected:
     void OnApply();
     // "Start new game" with the panel's size and start player, then Apply.
     void OnStartNewGame();
+    // The board's focus area: arrows move the keyboard cursor, Space and Enter claim the
+    // selected line as a click on it does.
+    void OnBoardSetFocus(NMHDR* header, LRESULT* result);
+    void OnBoardKillFocus(NMHDR* header, LRESULT* result);
+    void OnBoardKeyDown(NMHDR* header, LRESULT* result);
     // Every panel control from the board, then the scores.
     void UpdateControls();
+    // The scores into the score boxes, and whose turn it is and the scores to a listener.
     void UpdateScores();
+    // The board's focus area onto the board's rectangle, named for the game on it.
+    void PlaceBoardArea();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CScoreEdit m_editScore2;
     CScoreEdit m_editScore1;
+    CWnd m_boardArea;
     HICON m_hIcon;
     CBoard m_board;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 bool CBoard::s_bFirstBuild = true;
 
@@ -45,6 +46,8 @@ void CBoard::NewGame(int columns, int rows, int startPlayer)
     m_bRelayout = false;
     m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
+    m_nCursorColumn = m_nCursorRow = 0;
+    m_nCursorLine = -1;
     BuildLayout(columns, rows);
     if (m_pOwner != nullptr)
         m_pOwner->InvalidateRect(nullptr, TRUE);
@@ -67,6 +70,55 @@ CRect CBoard::GetBoardRect() const
 {
     const CPoint corner = BoardToClient(0, 0);
     return CRect(corner.x, corner.y, corner.x + m_backBuffer.GetWidth(), corner.y + m_backBuffer.GetHeight());
+}
+
+CPoint CBoard::DotPoint(int column, int row) const
+{
+    if (m_nColumns < 1 || m_nRows < 1)
+        return CPoint();
+    column = std::clamp(column, 0, m_nColumns);
+    row = std::clamp(row, 0, m_nRows);
+    // The last column and row of dots lie on the far edges of the last boxes.
+    const int x = column < m_nColumns ? m_grid.Column(column)[0].left : m_grid.Column(m_nColumns - 1)[0].right - 1;
+    const int y = row < m_nRows ? m_grid.Column(0)[row].top : m_grid.Column(0)[m_nRows - 1].bottom - 1;
+    return CPoint(x, y);
+}
+
+int CBoard::LineBetweenDots(int column1, int row1, int column2, int row2) const
+{
+    const int column = std::min(column1, column2);
+    const int row = std::min(row1, row2);
+    const bool horizontal = row1 == row2 && std::abs(column1 - column2) == 1;
+    const bool vertical = column1 == column2 && std::abs(row1 - row2) == 1;
+    if (m_pLines == nullptr || !(horizontal || vertical) || column < 0 || row < 0 || column > m_nColumns ||
+        row > m_nRows || (horizontal && column == m_nColumns) || (vertical && row == m_nRows))
+        return -1;
+    // The line starting at a dot is a side of the box below and right of it, or of the box
+    // before it where the dot lies on the far edge.
+    const BoardLine* line = nullptr;
+    if (horizontal)
+        line = row < m_nRows ? m_grid.Column(column)[row].sides[kSideTop] : m_grid.Column(column)[row - 1].sides[kSideBottom];
+    else
+        line = column < m_nColumns ? m_grid.Column(column)[row].sides[kSideLeft] : m_grid.Column(column - 1)[row].sides[kSideRight];
+    return IndexOf(line);
+}
+
+bool CBoard::LineDots(int line, CPoint& from, CPoint& to) const
+{
+    if (line < 0 || line >= m_nLineCount || m_pLineBox[line] < 0)
+        return false;
+    const int boxIndex = m_pLineBox[line];
+    const BoxCell& box = m_grid.At(boxIndex);
+    const int column = m_grid.ColumnOf(boxIndex);
+    const int row = m_grid.RowOf(boxIndex);
+    const auto slot = std::find(std::begin(box.sides), std::end(box.sides), &m_pLines[line]) - std::begin(box.sides);
+    switch (slot) {
+    case kSideBottom: from = CPoint(column, row + 1), to = CPoint(column + 1, row + 1); return true;
+    case kSideRight: from = CPoint(column + 1, row), to = CPoint(column + 1, row + 1); return true;
+    case kSideTop: from = CPoint(column, row), to = CPoint(column + 1, row); return true;
+    case kSideLeft: from = CPoint(column, row), to = CPoint(column, row + 1); return true;
+    default: return false;
+    }
 }
 
 CPoint CBoard::ClientToBoard(int x, int y) const

@@ -11,6 +11,8 @@
 //   owner window shows at (m_nOriginX, m_nOriginY). Boxes step by cell size - 1, so
 //   neighbouring boxes share their edge pixels. Rectangles leave out right and bottom.
 // - Players are 1 (green, circles) and 2 (blue, crosses); 0 is nobody. Line index -1 is no line.
+// - Dots are named (column, row) too, from (0, 0) at the top left to (columns, rows); the
+//   dot (i, j) is the top-left corner of box (i, j) where that box exists.
 #pragma once
 
 #include "board/BoardLine.h"
@@ -93,6 +95,12 @@ public:
     CPoint ClientToBoard(int x, int y) const;
     CPoint BoardToClient(int x, int y) const { return CPoint(m_nOriginX + x, m_nOriginY + y); }
     static int Opponent(int player) { return player == 1 ? 2 : 1; }
+    // Where a dot lies, in board pixels: where the outlines of the boxes around it cross.
+    CPoint DotPoint(int column, int row) const;
+    // The line joining two neighbouring dots, or -1 when they are not neighbours.
+    int LineBetweenDots(int column1, int row1, int column2, int row2) const;
+    // The dots a line joins, as (column, row), left or top one first; false for no line.
+    bool LineDots(int line, CPoint& from, CPoint& to) const;
 
     // --- Rules (board/) ---
     // Mouse position in client pixels: selects the unclaimed line under it, or none.
@@ -107,6 +115,19 @@ public:
     // Gives the border lines their owners, alternately, and draws each one.
     void ClaimBorder();
 
+    // --- Keyboard cursor (board/) ---
+    // A cursor sits on a dot, (0, 0) at first and after every new game. A step moves it to
+    // the neighbouring dot (dx, dy of -1, 0 or 1, one of them 0) and selects the line it
+    // crossed as the mouse selects a line; at the edge it stays put.
+    void MoveCursor(int dx, int dy);
+    // The cursor's focus mark shows while the board has the keyboard focus.
+    void ShowCursor(bool shown);
+    bool IsCursorShown() const { return m_bCursorShown; }
+    int GetCursorColumn() const { return m_nCursorColumn; }
+    int GetCursorRow() const { return m_nCursorRow; }
+    // The line the cursor crossed last, claimed or not; -1 before its first step.
+    int GetCursorLine() const { return m_nCursorLine; }
+
     // --- Drawing and relayout (render/) ---
     void SetPenWidth(int width);
     // Draws every box and claims and draws the border lines; the buffer shows only the
@@ -115,6 +136,8 @@ public:
     void DrawLine(const BoardLine& line);
     void MarkBox(int column, int row, int owner);
     void DrawHoverLine(CDC* paint, int index);
+    // The keyboard cursor's mark on the paint surface, over the picture like the hover line.
+    void DrawFocusMark(CDC* paint);
     void Paint(CDC* paint);
     void FitToWindow();
 
@@ -158,6 +181,11 @@ private:
     void InvalidateBoard();
     // The hover line drawn at that index (-1: nothing).
     void InvalidateHoverLine(int index);
+    // Where the focus mark is drawn, in board pixels, and its repaint.
+    CRect FocusMarkRect() const;
+    void InvalidateFocusMark();
+    // Makes a line the hovered one as the mouse does: only a free line is selected.
+    void SelectLine(int line);
 
     int m_nColumns = 0;
     int m_nRows = 0;
@@ -189,4 +217,10 @@ private:
     CRect m_hitReach[4];                // per side slot, where a box's side region reaches, relative to its top-left corner
     CBoxWorklist m_pendingBoxes;        // boxes that may have three or four claimed sides and no owner
     std::vector<CRect> m_drawn;         // board pixels drawn since the last repaint request
+
+    // The keyboard cursor.
+    int m_nCursorColumn = 0;
+    int m_nCursorRow = 0;
+    int m_nCursorLine = -1;
+    bool m_bCursorShown = false;
 };

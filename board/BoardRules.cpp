@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <queue>
 
@@ -46,12 +47,40 @@ private:
 void CBoard::HoverAt(int x, int y)
 {
     const CPoint point = ClientToBoard(x, y);
-    const int line = LineAtPoint(point.x, point.y);
+    SelectLine(LineAtPoint(point.x, point.y));
+}
+
+void CBoard::SelectLine(int line)
+{
     if (line == m_nHoverLine)
         return;
     InvalidateHoverLine(m_nHoverLine);
     m_nHoverLine = (line != -1 && m_pLines[line].owner == 0) ? line : -1;
     InvalidateHoverLine(m_nHoverLine);
+}
+
+void CBoard::MoveCursor(int dx, int dy)
+{
+    if (m_pLines == nullptr || std::abs(dx) + std::abs(dy) != 1)
+        return;
+    const int column = std::clamp(m_nCursorColumn + dx, 0, m_nColumns);
+    const int row = std::clamp(m_nCursorRow + dy, 0, m_nRows);
+    if (column == m_nCursorColumn && row == m_nCursorRow)
+        return;
+    m_nCursorLine = LineBetweenDots(m_nCursorColumn, m_nCursorRow, column, row);
+    InvalidateFocusMark();
+    m_nCursorColumn = column;
+    m_nCursorRow = row;
+    InvalidateFocusMark();
+    SelectLine(m_nCursorLine);
+}
+
+void CBoard::ShowCursor(bool shown)
+{
+    if (shown == m_bCursorShown)
+        return;
+    m_bCursorShown = shown;
+    InvalidateFocusMark();
 }
 
 void CBoard::ClaimHovered(int /*x*/, int /*y*/)

@@ -5,7 +5,9 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,18 +57,27 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     QApplication::sendEvent(target, &event);
 }
 
-void AfxSimulateKey(CWnd* window, int key, bool alt)
+void AfxSimulateKey(CWnd* window, int key, bool alt, bool shift)
 {
     QWidget* top = WidgetOf(window);
     if (top == nullptr)
         return;
     QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
-    const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = (alt ? Qt::AltModifier : Qt::NoModifier) | (shift ? Qt::ShiftModifier : Qt::NoModifier);
     // QTest delivers the key as the keyboard would: window shortcuts first, then the focus.
-    if (key >= 0x21 && key < 0x7F)
+    // The arrow keys' codes are those of printable characters too ("%&'("): keys win.
+    const bool arrow = key >= VK_LEFT && key <= VK_DOWN;
+    if (key >= 0x21 && key < 0x7F && !arrow)
         QTest::keyClick(target, static_cast<char>(key), modifiers);
     else
         QTest::keyClick(target, ToQtKey(key), modifiers);
+}
+
+void AfxSetFocus(CWnd* dialog, int controlId)
+{
+    if (QWidget* control = ControlOf(dialog, controlId))
+        control->setFocus(Qt::TabFocusReason);
+    AfxProcessEvents();
 }
 
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)
@@ -208,4 +219,68 @@ void AfxCloseMenus(CWnd* window)
     if (QWidget* top = WidgetOf(window))
         for (QMenu* menu : top->findChildren<QMenu*>())
             menu->hide();
+}
+
+namespace {
+
+AccessibleObject Describe(QAccessibleInterface* object)
+{
+    AccessibleObject seen;
+    if (object == nullptr || !object->isValid())
+        return seen;
+    seen.role = QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role());
+    seen.name = object->text(QAccessible::Name).toStdString();
+    seen.description = object->text(QAccessible::Description).toStdString();
+    const QAccessible::State state = object->state();
+    seen.focusable = state.focusable;
+    seen.focused = state.focused;
+    seen.editable = state.editable;
+    seen.readOnly = state.readOnly;
+    const auto labels = object->relations(QAccessible::Label);
+    if (!labels.isEmpty())
+        seen.labelledBy = labels.front().first->text(QAccessible::Name).toStdString();
+    return seen;
+}
+
+std::vector<std::string> g_accessibleEvents;
+
+void RecordAccessibleEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* object = event->accessibleInterface();
+    g_accessibleEvents.push_back(std::string(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type())) + ": " +
+                                 (object != nullptr ? object->text(QAccessible::Name).toStdString() : ""));
+}
+
+} // namespace
+
+std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window)
+{
+    std::vector<AccessibleObject> children;
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(window));
+    for (int k = 0; top != nullptr && k < top->childCount(); ++k)
+        children.push_back(Describe(top->child(k)));
+    return children;
+}
+
+AccessibleObject AfxAccessibleFocus(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    QAccessibleInterface* focused = top != nullptr ? QAccessible::queryAccessibleInterface(top->focusWidget()) : nullptr;
+    if (focused != nullptr && focused->focusChild() != nullptr)
+        focused = focused->focusChild();
+    return Describe(focused);
+}
+
+void AfxRecordAccessibleEvents()
+{
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(&RecordAccessibleEvent);
+    g_accessibleEvents.clear();
+}
+
+std::vector<std::string> AfxTakeAccessibleEvents()
+{
+    std::vector<std::string> taken;
+    taken.swap(g_accessibleEvents);
+    return taken;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CBitmap;
 class CWnd;
@@ -16,8 +17,10 @@ class CWnd;
 // unless that control lets the mouse through.
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point);
 // A key pressed and released at the focused control of the window: a VK_ code or a
-// printable character.
-void AfxSimulateKey(CWnd* window, int key, bool alt = false);
+// printable character (the arrow keys' codes mean the keys), with Alt or Shift held if asked.
+void AfxSimulateKey(CWnd* window, int key, bool alt = false, bool shift = false);
+// Gives a control of the dialog the keyboard focus, as Tab would.
+void AfxSetFocus(CWnd* dialog, int controlId);
 // Focuses a control, selects its text and types `text` over it.
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
 void AfxSimulateResize(CWnd* window, int width, int height);
@@ -45,3 +48,24 @@ bool AfxIsWindowVisible(CWnd* window);
 // True while a pop-up menu of the window is open.
 bool AfxIsMenuOpen(CWnd* window);
 void AfxCloseMenus(CWnd* window);
+
+// An object as assistive technology sees it, as a screen reader reads it.
+struct AccessibleObject {
+    std::string role; // Qt's name of the role: "EditableText", "Grouping", "Canvas", ...
+    std::string name;
+    std::string description;
+    bool focusable = false;
+    bool focused = false;
+    bool editable = false;
+    bool readOnly = false;
+    std::string labelledBy; // the name of the object that labels it, if any
+};
+// The window's accessible children, in the order a screen reader reads them.
+std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window);
+// What a screen reader takes as focused in the window: the focused control, or the item it
+// has focused within it.
+AccessibleObject AfxAccessibleFocus(CWnd* window);
+// Turns accessibility on and records what assistive technology is told from now on; Take
+// hands out what was told since the last take, one "Event: object name" each.
+void AfxRecordAccessibleEvents();
+std::vector<std::string> AfxTakeAccessibleEvents();

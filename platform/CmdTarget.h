@@ -15,7 +15,8 @@ class CCmdTarget;
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
-    UINT nID; // the command id for WM_COMMAND entries, else 0
+    UINT nID;  // the control's id for WM_COMMAND and WM_NOTIFY entries, else 0
+    int nCode; // the notification for WM_NOTIFY entries, else 0
     LRESULT (*pfn)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);
 };
 
@@ -82,6 +83,17 @@ struct AfxMsgCracker<void (C::*)(UINT, LPARAM)> {
 };
 
 template <class C>
+struct AfxMsgCracker<void (C::*)(NMHDR*, LRESULT*)> {
+    template <auto F>
+    static LRESULT Call(CCmdTarget& target, WPARAM, LPARAM lParam)
+    {
+        LRESULT result = 0;
+        (static_cast<C&>(target).*F)(reinterpret_cast<NMHDR*>(lParam), &result);
+        return result;
+    }
+};
+
+template <class C>
 struct AfxMsgCracker<HICON (C::*)()> {
     template <auto F>
     static LRESULT Call(CCmdTarget& target, WPARAM, LPARAM)
@@ -111,16 +123,17 @@ protected:                                                            \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
 #define END_MESSAGE_MAP()                                             \
-            {0, 0, nullptr}};                                         \
+            {0, 0, 0, nullptr}};                                         \
         static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
         return &map;                                                  \
     }
 
-#define ON_WM_PAINT() {WM_PAINT, 0, &AfxDispatch<&ThisClass::OnPaint>},
-#define ON_WM_SIZE() {WM_SIZE, 0, &AfxDispatch<&ThisClass::OnSize>},
-#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, &AfxDispatch<&ThisClass::OnMouseMove>},
-#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, &AfxDispatch<&ThisClass::OnLButtonDown>},
-#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, &AfxDispatch<&ThisClass::OnSysCommand>},
-#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, &AfxDispatch<&ThisClass::OnQueryDragIcon>},
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, static_cast<UINT>(id), &AfxDispatch<memberFxn>},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, &AfxDispatch<&ThisClass::OnPaint>},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, &AfxDispatch<&ThisClass::OnSize>},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, &AfxDispatch<&ThisClass::OnMouseMove>},
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, &AfxDispatch<&ThisClass::OnLButtonDown>},
+#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxDispatch<&ThisClass::OnSysCommand>},
+#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, &AfxDispatch<&ThisClass::OnQueryDragIcon>},
+#define ON_COMMAND(id, memberFxn) {WM_COMMAND, static_cast<UINT>(id), 0, &AfxDispatch<memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
+#define ON_NOTIFY(code, id, memberFxn) {WM_NOTIFY, static_cast<UINT>(id), code, &AfxDispatch<memberFxn>},

@@ -5,8 +5,10 @@
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "platform/WindowStyle.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/CheckBoxWidget.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SystemMenu.h"
@@ -31,8 +33,11 @@ QWidget* MakeButton(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     const QString text = FromUtf8(item.text);
     QAbstractButton* button = nullptr;
     switch (item.style & BS_TYPEMASK) {
-    case BS_GROUPBOX:
-        return new CGroupBoxWidget(text, parent);
+    case BS_GROUPBOX: {
+        auto* group = new CGroupBoxWidget(text, parent);
+        group->setAccessibleName(text);
+        return group;
+    }
     case BS_AUTOCHECKBOX:
         button = new CCheckBoxWidget(text, parent);
         break;
@@ -80,7 +85,10 @@ QRect ControlGeometry(const DLGITEMTEMPLATE& item, QWidget* control)
 QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
 {
     QWidget* control = nullptr;
-    if (std::strcmp(item.className, "EDIT") == 0) {
+    if (std::strcmp(item.className, "FOCUSAREA") == 0) {
+        control = new CFocusAreaWidget(dialog, item.id, parent);
+        control->setAccessibleName(FromUtf8(item.text));
+    } else if (std::strcmp(item.className, "EDIT") == 0) {
         auto* edit = new QLineEdit(parent);
         edit->setReadOnly((item.style & ES_READONLY) != 0);
         edit->setFrame((item.style & WS_BORDER) != 0);
@@ -96,6 +104,7 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     // that take it keep their moves to themselves.
     const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
     control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
+    AfxDescribeAnew(control);
     return control;
 }
 
@@ -183,6 +192,7 @@ int CDialog::DoModal()
     State& state = GetState();
     state.widget = window;
     QWidget* firstTabStop = BuildWindow(*tmpl, hints, window, this);
+    AfxDescribeAnew(window);
     window->ReportSize(); // the one size change a dialog gets before it is initialised
     if (OnInitDialog() && firstTabStop != nullptr)
         firstTabStop->setFocus();
@@ -196,6 +206,21 @@ int CDialog::DoModal()
     state.systemMenu.reset();
     delete window;
     return result;
+}
+
+void AfxLinkLabel(CWnd* dialog, int labelItem, int controlId)
+{
+    if (dialog == nullptr || labelItem < 0 || labelItem >= static_cast<int>(dialog->GetState().items.size()))
+        return;
+    if (auto* label = qobject_cast<QLabel*>(dialog->GetState().items[static_cast<size_t>(labelItem)].data()))
+        label->setBuddy(dialog->GetState().Control(controlId));
+}
+
+void AfxSetItemAccessibleName(CWnd* dialog, int item, const char* name)
+{
+    if (dialog != nullptr && item >= 0 && item < static_cast<int>(dialog->GetState().items.size()))
+        if (QWidget* control = dialog->GetState().items[static_cast<size_t>(item)])
+            control->setAccessibleName(FromUtf8(name));
 }
 
 void CDialog::EndDialog(int result)

@@ -4,6 +4,12 @@
 #include "platform/DataExchange.h"
 #include "platform/Wnd.h"
 
+// A static text of the dialog (by its place in the template) labels a control (by id):
+// assistive technology names the control with the text and relates the two.
+void AfxLinkLabel(CWnd* dialog, int labelItem, int controlId);
+// What assistive technology calls a control that has no id, by its place in the template.
+void AfxSetItemAccessibleName(CWnd* dialog, int item, const char* name);
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);

@@ -9,6 +9,7 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -17,6 +18,21 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+
+// What a control tells its dialog with WM_NOTIFY; lParam points to the NMHDR, which
+// leads every notification's record.
+struct NMHDR {
+    int idFrom; // the control's id
+    int code;   // the notification
+};
+constexpr int NM_SETFOCUS = -7;  // the control got the keyboard focus
+constexpr int NM_KILLFOCUS = -8; // and lost it
+constexpr int NM_KEYDOWN = -15;  // a key was pressed in it: an NMKEY
+struct NMKEY {
+    NMHDR hdr;
+    UINT nVKey; // a VK_ code
+    UINT uFlags;
+};
 
 // WM_SIZE types
 constexpr UINT SIZE_RESTORED = 0;
@@ -66,6 +82,10 @@ constexpr int VK_TAB = 0x09;
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
 constexpr int VK_F1 = 0x70;
 
 // System metrics

@@ -8,7 +8,7 @@
 #include <string>
 
 struct DLGITEMTEMPLATE {
-    const char* className; // "EDIT", "BUTTON" or "STATIC"; the style picks the kind within
+    const char* className; // "EDIT", "BUTTON", "STATIC" or "FOCUSAREA"; the style picks the kind within
     int id;                // -1 for controls the program never addresses
     const char* text;      // UTF-8
     int iconId;            // the icon of an SS_ICON static, else 0

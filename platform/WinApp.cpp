@@ -1,6 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/Resources.h"
+#include "platform/qt/Accessibility.h"
 
 #include <QApplication>
 
@@ -63,6 +64,8 @@ bool AfxWinInit(int& argc, char** argv)
     ReturnLargeBlocksWhenFreed();
     if (QApplication::instance() == nullptr)
         g_pQtApp = std::make_unique<QApplication>(argc, argv);
+    // After the application's own: the last one installed is asked first.
+    AfxInstallAccessibility();
     return QApplication::instance() != nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/WinApp.h"
+#include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
@@ -184,6 +185,30 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
 CMenu* CWnd::GetSystemMenu(BOOL /*revert*/)
 {
     return m_pState->systemMenu.get();
+}
+
+void CWnd::MoveWindow(const CRect* rect)
+{
+    if (m_pState->widget != nullptr && rect != nullptr)
+        m_pState->widget->setGeometry(ToQRect(*rect));
+}
+
+void CWnd::SetAccessibleName(const char* name)
+{
+    if (QWidget* widget = m_pState->widget; widget != nullptr && widget->accessibleName() != FromUtf8(name))
+        widget->setAccessibleName(FromUtf8(name));
+}
+
+void CWnd::SetAccessibleDescription(const char* description)
+{
+    if (QWidget* widget = m_pState->widget; widget != nullptr && widget->accessibleDescription() != FromUtf8(description))
+        widget->setAccessibleDescription(FromUtf8(description));
+}
+
+void CWnd::SetAccessibleFocusItem(const char* text)
+{
+    if (auto* area = dynamic_cast<CFocusAreaWidget*>(m_pState->widget.data()))
+        area->SetFocusItem(FromUtf8(text));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const

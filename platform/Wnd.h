@@ -37,6 +37,15 @@ public:
     void SetFont(CFont* font, BOOL redraw = TRUE);
     // The window's own copy of the system menu; null for a window without one.
     CMenu* GetSystemMenu(BOOL revert);
+    // Places a control in its dialog's client area.
+    void MoveWindow(const CRect* rect);
+
+    // What assistive technology reads for this window or control; it is told of changes.
+    void SetAccessibleName(const char* name);
+    void SetAccessibleDescription(const char* description);
+    // A focus area's focus item: what the area has selected, read as the focused object
+    // while the area has the focus. Other windows have none.
+    void SetAccessibleFocusItem(const char* text);
 
     // Controls of a dialog, by id. A missing control reads as empty and unchecked.
     CWnd* GetDlgItem(int id) const;

@@ -18,8 +18,10 @@ void CBoard::MakePens()
 
 void CBoard::SetPenWidth(int width)
 {
-    // The hover line on the screen takes the new width at once, as a full repaint would draw it.
+    // The hover line and the focus mark on the screen take the new width at once, as a
+    // full repaint would draw them.
     InvalidateHoverLine(m_nHoverLine);
+    InvalidateFocusMark();
     m_nPenWidth = width;
     // The surface took the old pens by value, so they can go at once.
     for (int player = 1; player <= 2; ++player) {
@@ -27,6 +29,7 @@ void CBoard::SetPenWidth(int width)
         m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
     }
     InvalidateHoverLine(m_nHoverLine);
+    InvalidateFocusMark();
 }
 
 void CBoard::DrawGrid()
@@ -121,6 +124,28 @@ void CBoard::Paint(CDC* paint)
         }
     }
     DrawHoverLine(paint, m_nHoverLine);
+    DrawFocusMark(paint);
+}
+
+void CBoard::DrawFocusMark(CDC* paint)
+{
+    if (paint == nullptr || !m_bCursorShown || m_pLines == nullptr)
+        return;
+    CRect mark = FocusMarkRect();
+    mark.OffsetRect(m_nOriginX, m_nOriginY);
+    CPen pen(PS_SOLID, 1, kFocusColour);
+    paint->SelectObject(&pen);
+    const int saved = paint->SaveDC();
+    const CRect board = GetBoardRect();
+    paint->IntersectClipRect(&board);
+    // A square ring around the dot; lines leave out their end point, so each side ends
+    // where the next begins.
+    paint->MoveTo(mark.left, mark.top);
+    paint->LineTo(mark.right - 1, mark.top);
+    paint->LineTo(mark.right - 1, mark.bottom - 1);
+    paint->LineTo(mark.left, mark.bottom - 1);
+    paint->LineTo(mark.left, mark.top);
+    paint->RestoreDC(saved);
 }
 
 void CBoard::FitToWindow()

@@ -77,6 +77,24 @@ void CBoard::InvalidateBoard()
     m_pOwner->InvalidateRect(&board, FALSE);
 }
 
+CRect CBoard::FocusMarkRect() const
+{
+    // Clear of the widest line through the dot, whatever the pen.
+    const CPoint dot = DotPoint(m_nCursorColumn, m_nCursorRow);
+    const int reach = EffectivePenWidth() / 2 + 3;
+    return CRect(dot.x - reach, dot.y - reach, dot.x + reach + 1, dot.y + reach + 1);
+}
+
+void CBoard::InvalidateFocusMark()
+{
+    if (m_pOwner == nullptr || !m_bCursorShown || m_pLines == nullptr)
+        return;
+    CRect mark = FocusMarkRect();
+    mark.OffsetRect(m_nOriginX, m_nOriginY);
+    if (mark.IntersectRect(mark, GetBoardRect()))
+        m_pOwner->InvalidateRect(&mark, FALSE);
+}
+
 void CBoard::InvalidateHoverLine(int index)
 {
     if (m_pOwner == nullptr || index < 0 || index >= m_nLineCount)

@@ -20,6 +20,17 @@ constexpr int IDC_SCORE2 = 1007;
 constexpr int IDC_APPLY = 1008;
 constexpr int IDC_GREEN_STARTS = 1009;
 constexpr int IDC_AUTOSCORE = 1010;
+constexpr int IDC_BOARD = 1011;      // the board's focus area: keyboard play and what a screen reader hears
+
+// Controls without an id, by their place in the main dialog's template.
+constexpr int kColumnsLabelItem = 10;
+constexpr int kRowsLabelItem = 11;
+constexpr int kPenWidthLabelItem = 12;
+constexpr int kScoreGroupItem = 13;
+constexpr int kGreenIconItem = 14;
+constexpr int kBlueCrossItem = 15;
+constexpr int kStartSettingsItem = 16;
+constexpr int kAboutIconItem = 0; // in the About box
 
 // Where the main dialog shows the board's top-left corner, in client pixels.
 constexpr int kBoardOriginX = 180;

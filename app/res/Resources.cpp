@@ -38,6 +38,8 @@ const DLGITEMTEMPLATE kGameDialogItems[] = {
     {"STATIC", -1, "", IDI_BLUE_CROSS, 14, 235, 20, 20, kControl | SS_ICON},
     {"BUTTON", -1, "Start settings", 0, 7, 7, 101, 85, kControl | BS_GROUPBOX},
     {"BUTTON", -1, "Other settings", 0, 7, 97, 101, 88, kControl | BS_GROUPBOX},
+    // The board, last in the tab order; the dialog keeps it on the board's rectangle.
+    {"FOCUSAREA", IDC_BOARD, "Board", 0, 120, 9, 255, 236, kControl | WS_TABSTOP},
 };
 
 // About box, template 100.

@@ -128,6 +128,25 @@ inline Qt::Key ToQtKey(int key)
     case VK_ESCAPE: return Qt::Key_Escape;
     case VK_SPACE: return Qt::Key_Space;
     case VK_F1: return Qt::Key_F1;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
     default: return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
+    }
+}
+
+// The virtual key of a Qt key a focus area passes on to its dialog, or 0 for the others.
+inline int FromQtKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    default: return 0;
     }
 }

@@ -36,14 +36,6 @@ inline void Click(CWnd& dialog, CPoint point)
     AfxSimulateMouse(&dialog, WM_LBUTTONUP, point);
 }
 
-// Controls without an id, by their place in their dialog's template.
-constexpr int kPenWidthLabelItem = 12;
-constexpr int kScoreGroupItem = 13;
-constexpr int kGreenIconItem = 14;
-constexpr int kBlueCrossItem = 15;
-constexpr int kStartSettingsItem = 16;
-constexpr int kAboutIconItem = 0; // in the About box
-
 inline CPoint CentreOf(const CRect& rect) { return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
 
 // The centre of a control of the running dialog, in client pixels.

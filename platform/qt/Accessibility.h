@@ -1,0 +1,14 @@
+// Private to the platform: what assistive technology is told of the program's windows
+// beyond what Qt tells of its own widgets. Dialogs list their controls in reading order,
+// group boxes are named groupings, read-only edit boxes are not editable, and a focus
+// area has its focus item.
+#pragma once
+
+class QWidget;
+
+// Once the application object exists and before the first window: the program's own
+// descriptions are asked for before Qt's.
+void AfxInstallAccessibility();
+// A widget finished being made: what assistive technology was told of it while it was
+// being made (the plain widget it was then) is made anew from what it is now.
+void AfxDescribeAnew(QWidget* widget);

@@ -1,0 +1,224 @@
+// The board played with the keyboard: Tab reaches it, the arrow keys move its cursor from
+// dot to dot and select the line crossed, Space and Enter claim it as a click does.
+#include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
+#include "render/BoardColours.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Moves the keyboard cursor to a dot, across first, then up or down.
+void CursorTo(CGameDlg& dialog, CPoint dot)
+{
+    const CBoard& board = dialog.GetBoard();
+    // Bounded, so a cursor that does not move fails the test instead of hanging it.
+    for (int step = 0; step < 100 && board.GetCursorColumn() != dot.x; ++step)
+        AfxSimulateKey(&dialog, board.GetCursorColumn() < dot.x ? VK_RIGHT : VK_LEFT);
+    for (int step = 0; step < 100 && board.GetCursorRow() != dot.y; ++step)
+        AfxSimulateKey(&dialog, board.GetCursorRow() < dot.y ? VK_DOWN : VK_UP);
+}
+
+// What a game's state is after a claim: every line's and box's owner, scores and turn.
+std::vector<int> GameState(const CBoard& board)
+{
+    std::vector<int> state;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        state.push_back(board.GetLine(k).owner);
+    for (int row = 0; row < board.GetRows(); ++row)
+        for (int column = 0; column < board.GetColumns(); ++column)
+            state.push_back(board.GetBox(column, row).owner);
+    int score1 = 0, score2 = 0;
+    board.GetScores(score1, score2);
+    state.insert(state.end(), {score1, score2, board.GetCurrentPlayer()});
+    return state;
+}
+
+void StartGame(CGameDlg& dialog, const char* columns, const char* rows, bool autoScore)
+{
+    AfxSimulateTyping(&dialog, IDC_COLUMNS, columns);
+    AfxSimulateTyping(&dialog, IDC_ROWS, rows);
+    if ((dialog.IsDlgButtonChecked(IDC_AUTOSCORE) != BST_UNCHECKED) != autoScore)
+        ClickControl(dialog, IDC_AUTOSCORE);
+    ClickControl(dialog, IDC_START_NEW_GAME);
+}
+
+} // namespace
+
+TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const int order[] = {IDC_COLUMNS, IDC_ROWS, IDC_GREEN_STARTS, IDC_START_NEW_GAME, IDC_PEN_WIDTH, IDC_SAME_SIZE,
+                             IDC_AUTOSCORE, IDC_APPLY, IDC_SCORE1, IDC_SCORE2, IDC_BOARD, IDC_COLUMNS};
+        ASSERT_EQ(AfxGetFocusId(&dialog), IDC_COLUMNS);
+        for (size_t k = 1; k < std::size(order); ++k) {
+            AfxSimulateKey(&dialog, VK_TAB);
+            EXPECT_EQ(AfxGetFocusId(&dialog), order[k]) << "Tab " << k;
+            EXPECT_EQ(dialog.GetBoard().IsCursorShown(), order[k] == IDC_BOARD) << "Tab " << k;
+        }
+        AfxSimulateKey(&dialog, VK_TAB, false, true);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BOARD) << "Shift+Tab goes back onto the board";
+        AfxSimulateKey(&dialog, VK_TAB, false, true);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE2);
+    });
+}
+
+TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        StartGame(dialog, "3", "2", true);
+        AfxSetFocus(&dialog, IDC_BOARD);
+        ASSERT_TRUE(board.IsCursorShown());
+        enum Selection { kSame, kNone, kCrossed };
+        struct Step {
+            int key;
+            int column, row; // the cursor's dot afterwards
+            Selection selection;
+        };
+        const Step steps[] = {
+            {VK_LEFT, 0, 0, kSame}, {VK_UP, 0, 0, kSame},         // the top-left corner: nothing moves
+            {VK_RIGHT, 1, 0, kNone},                              // the top border line is claimed
+            {VK_DOWN, 1, 1, kCrossed}, {VK_RIGHT, 2, 1, kCrossed}, {VK_RIGHT, 3, 1, kCrossed},
+            {VK_RIGHT, 3, 1, kSame},                              // the right edge
+            {VK_DOWN, 3, 2, kNone}, {VK_DOWN, 3, 2, kSame},       // a border line, then the bottom edge
+            {VK_LEFT, 2, 2, kNone}, {VK_UP, 2, 1, kCrossed},
+        };
+        EXPECT_EQ(board.GetCursorColumn(), 0);
+        EXPECT_EQ(board.GetCursorRow(), 0);
+        for (const Step& step : steps) {
+            const CPoint from(board.GetCursorColumn(), board.GetCursorRow());
+            const int before = board.GetHoverLine();
+            AfxSimulateKey(&dialog, step.key);
+            const std::string where = std::to_string(step.column) + "," + std::to_string(step.row);
+            ASSERT_EQ(CPoint(board.GetCursorColumn(), board.GetCursorRow()), CPoint(step.column, step.row)) << where;
+            if (step.selection == kSame) {
+                EXPECT_EQ(board.GetHoverLine(), before) << where;
+                continue;
+            }
+            // The line crossed joins the two dots: it lies on the grid line between them.
+            const int crossed = board.GetCursorLine();
+            ASSERT_GE(crossed, 0) << where;
+            const BoardLine& line = board.GetLine(crossed);
+            const CPoint a = board.DotPoint(from.x, from.y), b = board.DotPoint(step.column, step.row);
+            EXPECT_TRUE(line.x1 >= std::min(a.x, b.x) && line.x2 <= std::max(a.x, b.x) && line.y1 >= std::min(a.y, b.y) &&
+                        line.y2 <= std::max(a.y, b.y) && (a.x == b.x ? line.x1 == a.x : line.y1 == a.y))
+                << where;
+            EXPECT_EQ(board.GetHoverLine(), step.selection == kCrossed ? crossed : -1) << where;
+            EXPECT_EQ(line.owner == 0, step.selection == kCrossed) << where;
+        }
+        // A new game puts the cursor back on the top-left dot.
+        ClickControl(dialog, IDC_START_NEW_GAME);
+        EXPECT_EQ(CPoint(board.GetCursorColumn(), board.GetCursorRow()), CPoint(0, 0));
+        EXPECT_EQ(board.GetCursorLine(), -1);
+    });
+}
+
+// A whole game by keyboard against the same game by mouse, line for line, with AutoScore
+// on and off: the same claims, owners, scores and turns after every one.
+TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
+{
+    for (const bool autoScore : {true, false}) {
+        std::mt19937 random(autoScore ? 7 : 8);
+        std::vector<int> lines;
+        std::vector<std::vector<int>> states;
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            StartGame(dialog, "4", "3", autoScore);
+            AfxSetFocus(&dialog, IDC_BOARD);
+            for (int round = 0; round < 200; ++round) {
+                std::vector<int> free;
+                for (int k = 0; k < board.GetLineCount(); ++k)
+                    if (board.GetLine(k).owner == 0)
+                        free.push_back(k);
+                if (free.empty())
+                    break;
+                const int line = free[random() % free.size()];
+                CPoint from, to;
+                ASSERT_TRUE(board.LineDots(line, from, to));
+                CursorTo(dialog, from);
+                CursorTo(dialog, to);
+                ASSERT_EQ(board.GetHoverLine(), line);
+                AfxSimulateKey(&dialog, round % 2 == 0 ? VK_SPACE : VK_RETURN);
+                ASSERT_GT(board.GetLine(line).owner, 0);
+                lines.push_back(line);
+                states.push_back(GameState(board));
+            }
+            EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << "Enter on the board claims, it does not close";
+        });
+        ASSERT_GT(lines.size(), 5u);
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            StartGame(dialog, "4", "3", autoScore);
+            for (size_t k = 0; k < lines.size(); ++k) {
+                const BoardLine& line = board.GetLine(lines[k]);
+                Click(dialog, board.BoardToClient((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2));
+                ASSERT_EQ(GameState(board), states[k]) << "claim " << k << " (AutoScore " << autoScore << ")";
+            }
+            int score1 = 0, score2 = 0;
+            board.GetScores(score1, score2);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), std::to_string(score1));
+            EXPECT_EQ(score1 + score2, 12);
+        });
+    }
+}
+
+TEST(KeyboardPlay, SpaceWithoutASelectionDoesNothingAndThePointerTakesOver)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSetFocus(&dialog, IDC_BOARD);
+        const std::vector<int> fresh = GameState(board);
+        AfxSimulateKey(&dialog, VK_SPACE);
+        AfxSimulateKey(&dialog, VK_RETURN);
+        EXPECT_EQ(GameState(board), fresh) << "nothing selected: nothing claimed";
+        AfxSimulateKey(&dialog, VK_DOWN);
+        AfxSimulateKey(&dialog, VK_RIGHT); // selects the line below box (0, 0)
+        const int keyed = board.GetHoverLine();
+        ASSERT_NE(keyed, -1);
+        const BoardLine& other = board.GetLine(SideIndex(board, "right", 3, 3));
+        MoveTo(dialog, board.BoardToClient((other.x1 + other.x2) / 2, (other.y1 + other.y2) / 2));
+        EXPECT_EQ(board.GetHoverLine(), SideIndex(board, "right", 3, 3)) << "the pointer took over the selection";
+        AfxSimulateKey(&dialog, VK_SPACE);
+        EXPECT_GT(other.owner, 0);
+        EXPECT_EQ(board.GetLine(keyed).owner, 0);
+        AfxSimulateKey(&dialog, VK_ESCAPE);
+        EXPECT_FALSE(AfxIsWindowVisible(&dialog)) << "Escape still ends the program";
+    });
+}
+
+// The focus mark shows at the cursor's dot on the screen while the board has the focus, and
+// never in the back buffer.
+TEST(KeyboardPlay, FocusMarkOnTheScreenOnly)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        const auto whiteOnScreen = [&](CPoint dot) {
+            CBitmap screen;
+            EXPECT_TRUE(AfxGrabScreen(&dialog, screen));
+            const CPoint centre = board.BoardToClient(dot.x, dot.y);
+            int white = 0;
+            for (int y = centre.y - 6; y <= centre.y + 6; ++y)
+                for (int x = centre.x - 6; x <= centre.x + 6; ++x)
+                    white += screen.GetPixel(x, y) == kFocusColour ? 1 : 0;
+            return white;
+        };
+        const auto whiteInBuffer = [&] {
+            const std::vector<COLORREF> picture = BoardPicture(board);
+            return std::count(picture.begin(), picture.end(), kFocusColour);
+        };
+        const CPoint second = board.DotPoint(1, 1);
+        EXPECT_EQ(whiteOnScreen(board.DotPoint(0, 0)), 0) << "no mark before the board has the focus";
+        AfxSetFocus(&dialog, IDC_BOARD);
+        EXPECT_GT(whiteOnScreen(board.DotPoint(0, 0)), 8);
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        AfxSimulateKey(&dialog, VK_DOWN);
+        EXPECT_EQ(whiteOnScreen(board.DotPoint(0, 0)), 0) << "the mark left the first dot";
+        EXPECT_GT(whiteOnScreen(second), 8);
+        EXPECT_EQ(whiteInBuffer(), 0);
+        AfxSetFocus(&dialog, IDC_COLUMNS);
+        EXPECT_EQ(whiteOnScreen(second), 0) << "gone with the focus";
+    });
+}
