@@ -242,15 +242,6 @@ AccessibleObject Describe(QAccessibleInterface* object)
     return seen;
 }
 
-std::vector<std::string> g_accessibleEvents;
-
-void RecordAccessibleEvent(QAccessibleEvent* event)
-{
-    QAccessibleInterface* object = event->accessibleInterface();
-    g_accessibleEvents.push_back(std::string(QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type())) + ": " +
-                                 (object != nullptr ? object->text(QAccessible::Name).toStdString() : ""));
-}
-
 } // namespace
 
 std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window)
@@ -269,18 +260,4 @@ AccessibleObject AfxAccessibleFocus(CWnd* window)
     if (focused != nullptr && focused->focusChild() != nullptr)
         focused = focused->focusChild();
     return Describe(focused);
-}
-
-void AfxRecordAccessibleEvents()
-{
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(&RecordAccessibleEvent);
-    g_accessibleEvents.clear();
-}
-
-std::vector<std::string> AfxTakeAccessibleEvents()
-{
-    std::vector<std::string> taken;
-    taken.swap(g_accessibleEvents);
-    return taken;
 }

@@ -65,7 +65,3 @@ std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window);
 // What a screen reader takes as focused in the window: the focused control, or the item it
 // has focused within it.
 AccessibleObject AfxAccessibleFocus(CWnd* window);
-// Turns accessibility on and records what assistive technology is told from now on; Take
-// hands out what was told since the last take, one "Event: object name" each.
-void AfxRecordAccessibleEvents();
-std::vector<std::string> AfxTakeAccessibleEvents();

@@ -5,10 +5,101 @@
 
 #include <gtest/gtest.h>
 
-TEST(Accessibility, Explore)
+#include <algorithm>
+
+TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
 {
     RunGameDialog([](CGameDlg& dialog) {
-        for (const AccessibleObject& o : AfxAccessibleChildren(&dialog))
-            std::printf("%s | %s | %s | f%d e%d r%d | %s\n", o.role.c_str(), o.name.c_str(), o.description.c_str(), o.focusable, o.editable, o.readOnly, o.labelledBy.c_str());
+        struct Expected {
+            const char* role;
+            const char* name;
+            bool focusable, editable, readOnly;
+            const char* labelledBy;
+        };
+        const Expected expected[] = {
+            {"Grouping", "Start settings", false, false, false, ""},
+            {"EditableText", "SquareNum (x)", true, true, false, "SquareNum (x)"},
+            {"StaticText", "SquareNum (x)", false, false, true, ""},
+            {"EditableText", "SquareNum (y)", true, true, false, "SquareNum (y)"},
+            {"StaticText", "SquareNum (y)", false, false, true, ""},
+            {"CheckBox", "Green player starts", true, false, false, ""},
+            {"Button", "Start new game", true, false, false, ""},
+            {"Grouping", "Other settings", false, false, false, ""},
+            {"EditableText", "PenWidth", true, true, false, "PenWidth"},
+            {"StaticText", "PenWidth", false, false, true, ""},
+            {"CheckBox", "x and y have same size", true, false, false, ""},
+            {"CheckBox", "AutoScore", true, false, false, ""},
+            {"Button", "Apply", true, false, false, ""},
+            {"Grouping", "Score", false, false, false, ""},
+            {"Graphic", "Green ring", false, false, true, ""},
+            {"EditableText", "Score of the green player (ring)", true, false, true, ""},
+            {"Graphic", "Blue cross", false, false, true, ""},
+            {"EditableText", "Score of the blue player (cross)", true, false, true, ""},
+            {"Canvas", "Board, 20 by 20 boxes", true, false, false, ""},
+        };
+        const std::vector<AccessibleObject> children = AfxAccessibleChildren(&dialog);
+        ASSERT_EQ(children.size(), std::size(expected));
+        for (size_t k = 0; k < children.size(); ++k) {
+            const AccessibleObject& seen = children[k];
+            const Expected& want = expected[k];
+            EXPECT_EQ(seen.role, want.role) << k;
+            EXPECT_EQ(seen.name, want.name) << k;
+            EXPECT_EQ(seen.focusable, want.focusable) << want.name;
+            EXPECT_EQ(seen.editable, want.editable) << want.name;
+            EXPECT_EQ(seen.readOnly, want.readOnly) << want.name;
+            EXPECT_EQ(seen.labelledBy, want.labelledBy) << want.name;
+        }
+        // Tab goes through the focusable ones in the order they are read.
+        std::vector<std::string> read, tabbed;
+        for (const AccessibleObject& seen : children)
+            if (seen.focusable)
+                read.push_back(seen.name);
+        AfxSetFocus(&dialog, IDC_COLUMNS);
+        for (size_t k = 0; k < read.size(); ++k) {
+            const std::vector<AccessibleObject> now = AfxAccessibleChildren(&dialog);
+            const auto focused = std::find_if(now.begin(), now.end(), [](const AccessibleObject& o) { return o.focused; });
+            tabbed.push_back(focused != now.end() ? focused->name : "");
+            AfxSimulateKey(&dialog, VK_TAB);
+        }
+        EXPECT_EQ(tabbed, read);
+    });
+}
+
+TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AccessibleObject focus = AfxAccessibleFocus(&dialog);
+        EXPECT_EQ(focus.name, "Dot 1, 1. The arrow keys pick a line.");
+        EXPECT_TRUE(focus.focused);
+
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 1, 1 to dot 2, 1, green's");
+        AfxSimulateKey(&dialog, VK_DOWN);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 2, 1 to dot 2, 2, free");
+
+        // Green gives box (0, 0) its third side: AutoScore hands it to blue, who moves next.
+        AfxSimulateKey(&dialog, VK_SPACE);
+        const std::string claim = "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box. Blue to move.";
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, claim);
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().description, "Blue to move. Green 0, Blue 1.");
+
+        // A new game names the new board and puts the cursor back.
+        AfxSimulateTyping(&dialog, IDC_COLUMNS, "5");
+        AfxSimulateTyping(&dialog, IDC_ROWS, "3");
+        ClickControl(dialog, IDC_START_NEW_GAME);
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().name, "Board, 5 by 3 boxes");
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().description, "Green to move. Green 0, Blue 0.");
+        AfxSetFocus(&dialog, IDC_BOARD);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Dot 1, 1. The arrow keys pick a line.");
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        AfxSimulateKey(&dialog, VK_DOWN);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 3, 1 to dot 3, 2, free");
+        AfxSimulateKey(&dialog, VK_RETURN);
+        const std::string quiet = "Green claimed the line from dot 3, 1 to dot 3, 2. Blue to move.";
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, quiet);
+        AfxSimulateKey(&dialog, VK_RETURN);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, quiet) << "a press on a claimed line claims nothing and says nothing new";
     });
 }

@@ -75,14 +75,24 @@ TEST_P(ScreenAfterEveryEvent, EqualsAFullRepaint)
         for (int event = 0; event < 250; ++event) {
             const int roll = pick(100);
             std::string what;
-            if (roll < 50) {
+            if (roll < 45) {
                 MoveTo(dialog, NearLine(board, pick(board.GetLineCount()), random));
                 what = "hover";
                 if (board.GetHoverLine() != -1)
                     ++players[board.GetCurrentPlayer()];
-            } else if (roll < 80) {
+            } else if (roll < 70) {
                 Click(dialog, NearLine(board, pick(board.GetLineCount()), random));
                 what = "claim";
+            } else if (roll < 80) {
+                // The keyboard cursor: the board takes or loses the focus, or an arrow moves it.
+                if (pick(5) == 0) {
+                    AfxSetFocus(&dialog, pick(2) == 0 ? IDC_BOARD : IDC_COLUMNS);
+                    what = "focus";
+                } else {
+                    AfxSetFocus(&dialog, IDC_BOARD);
+                    AfxSimulateKey(&dialog, VK_LEFT + pick(4));
+                    what = "arrow key";
+                }
             } else if (roll < 86) {
                 applyPen(1 + pick(6));
                 what = "pen width " + std::to_string(board.GetPenWidth());
