@@ -138,13 +138,16 @@ void CBoard::DrawFocusMark(CDC* paint)
     const int saved = paint->SaveDC();
     const CRect board = GetBoardRect();
     paint->IntersectClipRect(&board);
-    // A square ring around the dot; lines leave out their end point, so each side ends
-    // where the next begins.
+    // A square ring around the dot: its four sides, each drawn left to right or top to
+    // bottom over the whole side (a line leaves out its end point).
     paint->MoveTo(mark.left, mark.top);
-    paint->LineTo(mark.right - 1, mark.top);
-    paint->LineTo(mark.right - 1, mark.bottom - 1);
-    paint->LineTo(mark.left, mark.bottom - 1);
-    paint->LineTo(mark.left, mark.top);
+    paint->LineTo(mark.right, mark.top);
+    paint->MoveTo(mark.left, mark.bottom - 1);
+    paint->LineTo(mark.right, mark.bottom - 1);
+    paint->MoveTo(mark.left, mark.top);
+    paint->LineTo(mark.left, mark.bottom);
+    paint->MoveTo(mark.right - 1, mark.top);
+    paint->LineTo(mark.right - 1, mark.bottom);
     paint->RestoreDC(saved);
 }
 

@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""The game as a screen reader meets it, on a real accessibility bus: the window's tree
+(names, roles, states, labels, reading order), then a short game played with the keyboard
+alone, heard through the bus's events, seen on screenshots and read back from the board.
+
+Run by accessibility.sh inside dbus-run-session on an X display, with the layout facts of
+tarnhold_layout in the environment. Prints a line a check and "N passed, N failed"."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TARNHOLD, WORK = sys.argv[1], sys.argv[2]
+facts = {name: int(os.environ[name]) for name in ("COLUMNS_X", "COLUMNS_Y", "BOARD_X", "BOARD_Y")}
+colours = {name: os.environ[name].lower() for name in ("GREEN", "BLUE")}
+passed = failed = 0
+
+
+def check(ok, what, seen=None):
+    global passed, failed
+    if ok:
+        passed += 1
+        print("ok:", what)
+    else:
+        failed += 1
+        print("FAILED:", what, "" if seen is None else f"(seen: {seen!r})")
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+# The accessibility bus, as a desktop session starts it, and the game told to use it.
+launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+time.sleep(0.5)
+game = subprocess.Popen([TARNHOLD], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+
+
+def find_window():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tarnhold" and app.childCount > 0:
+                return app[0]
+        time.sleep(0.1)
+    return None
+
+
+window = find_window()
+check(window is not None, "the game is on the accessibility bus")
+if window is None:
+    game.kill()
+    launcher.kill()
+    print(f"screen reader: {passed} passed, {failed} failed")
+    sys.exit(1)
+
+# The tree, in the order a screen reader reads it.
+children = list(window)
+expected = [
+    ("panel", "Start settings"), ("text", "SquareNum (x)"), ("label", "SquareNum (x)"),
+    ("text", "SquareNum (y)"), ("label", "SquareNum (y)"), ("check box", "Green player starts"),
+    ("push button", "Start new game"), ("panel", "Other settings"), ("text", "PenWidth"), ("label", "PenWidth"),
+    ("check box", "x and y have same size"), ("check box", "AutoScore"), ("push button", "Apply"),
+    ("panel", "Score"), ("image", "Green ring"), ("text", "Score of the green player (ring)"),
+    ("image", "Blue cross"), ("text", "Score of the blue player (cross)"), ("canvas", "Board, 20 by 20 boxes"),
+]
+seen = [(child.getRoleName(), child.name) for child in children]
+check(seen == expected, "every object named, in reading order", seen)
+by_name = {child.name: child for child in children if child.getRoleName() != "label"}
+
+
+def states(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+for name in ("Score of the green player (ring)", "Score of the blue player (cross)"):
+    check("read only" in states(by_name[name]) and "editable" not in states(by_name[name]),
+          f"{name} is read-only, not editable", states(by_name[name]))
+for name in ("SquareNum (x)", "SquareNum (y)", "PenWidth"):
+    labels = [relation.getTarget(0).name for relation in by_name[name].getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == [name], f"the {name} box is labelled by its label", labels)
+board = by_name["Board, 20 by 20 boxes"]
+check(board.description == "Green to move. Green 0, Blue 0.", "the board says whose turn it is", board.description)
+
+# What the bus tells a screen reader from here on.
+heard = []
+
+
+def listen(event):
+    heard.append((event.type, event.source.name, event.detail1))
+
+
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
+                                       "object:property-change:accessible-name",
+                                       "object:property-change:accessible-description")
+
+
+def pump(seconds=1.0):
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+
+
+def heard_of(kind, name):
+    return any(event[0].startswith(kind) and event[1] == name and (kind != "object:state-changed:focused" or event[2] == 1)
+               for event in heard)
+
+
+# Keyboard alone from here: a click only puts the window's focus on its first box.
+wid = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Tarnhold 1.0 by Velmar").split()[0]
+geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", wid).split())
+origin = (int(geometry["X"]), int(geometry["Y"]))
+run("xdotool", "mousemove", "--sync", str(origin[0] + facts["COLUMNS_X"]), str(origin[1] + facts["COLUMNS_Y"]), "click", "1")
+run("xdotool", "mousemove", "--sync", "0", "0")
+pump(0.5)
+
+
+def keys(*names):
+    run("xdotool", "key", "--delay", "60", *names)
+    pump()
+
+
+keys(*["Tab"] * 10)
+check(heard_of("object:state-changed:focused", "Dot 1, 1. The arrow keys pick a line."),
+      "Tab reaches the board and the reader hears its cursor", heard[-5:])
+keys("Right", "Down")
+check(heard_of("object:property-change:accessible-name", "Line from dot 2, 1 to dot 2, 2, free"),
+      "the arrow keys select a line the reader hears", heard[-5:])
+keys("space")
+claim = "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box. Blue to move."
+check(heard_of("object:property-change:accessible-name", claim), "the reader hears what the claim did", heard[-5:])
+check(heard_of("object:property-change:accessible-description", "Board, 20 by 20 boxes"),
+      "the board tells of its new state", heard[-5:])
+check(board.description == "Blue to move. Green 0, Blue 1.", "the board's description after the claim", board.description)
+
+# The screen shows the same game, and the cursor's focus mark.
+shot = os.path.join(WORK, "keyboard.png")
+run("import", "-window", "root", shot)
+
+
+def pixel(x, y):
+    return run("/usr/bin/convert", shot, "-format",
+               f"%[hex:u.p{{{origin[0] + facts['BOARD_X'] + x},{origin[1] + facts['BOARD_Y'] + y}}}]", "info:").strip().lower()
+
+
+check(pixel(20, 11) == colours["GREEN"], "the line green claimed is green on the screen", pixel(20, 11))
+check(pixel(11, 20) == colours["BLUE"], "AutoScore's line is blue", pixel(11, 20))
+check(pixel(11, 11) == colours["BLUE"], "box (1, 1) holds blue's cross", pixel(11, 11))
+# The cursor is on the dot at board pixel (20, 20); its ring lies 4 pixels out with the 2-pixel pen.
+marks = [pixel(x, y) for x, y in ((16, 16), (24, 16), (16, 24), (24, 24))]
+check(all(mark == "ffffff" for mark in marks), "the focus mark rings the cursor's dot", marks)
+
+# Blue plays on by keyboard; Enter claims as Space does.
+keys("Right", "Right", "Return")
+check(heard_of("object:property-change:accessible-name",
+               "Blue claimed the line from dot 3, 2 to dot 4, 2. Green to move."), "Enter claims too", heard[-5:])
+check(board.description == "Green to move. Green 0, Blue 1.", "the turn passed to green", board.description)
+scores = [by_name[name].queryText().getText(0, -1) for name in
+          ("Score of the green player (ring)", "Score of the blue player (cross)")]
+check(scores == ["0", "1"], "the score boxes read 0 and 1", scores)
+
+keys("Escape")
+try:
+    status = game.wait(timeout=5)
+except subprocess.TimeoutExpired:
+    status = "running"
+    game.kill()
+check(status == 0, "Escape on the board ends the program with status 0", status)
+launcher.terminate()
+print(f"screen reader: {passed} passed, {failed} failed")
+sys.exit(0 if failed == 0 else 1)
