@@ -129,10 +129,7 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
             StartGame(dialog, "4", "3", autoScore);
             AfxSetFocus(&dialog, IDC_BOARD);
             for (int round = 0; round < 200; ++round) {
-                std::vector<int> free;
-                for (int k = 0; k < board.GetLineCount(); ++k)
-                    if (board.GetLine(k).owner == 0)
-                        free.push_back(k);
+                const std::vector<int> free = FreeLines(board);
                 if (free.empty())
                     break;
                 const int line = free[random() % free.size()];

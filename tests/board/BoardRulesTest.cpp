@@ -209,10 +209,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
         CGameHistory history;
         int lastOne = 0, lastTwo = 0;
         for (;;) {
-            std::vector<int> free;
-            for (int k = 0; k < board.GetLineCount(); ++k)
-                if (board.GetLine(k).owner == 0)
-                    free.push_back(k);
+            const std::vector<int> free = FreeLines(board);
             if (free.empty())
                 break;
             if (mode == kToggled && random() % 4 == 0)

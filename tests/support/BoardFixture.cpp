@@ -39,6 +39,15 @@ std::string FirstDifference(CBoard& one, CBoard& two)
     return "";
 }
 
+std::vector<int> FreeLines(const CBoard& board)
+{
+    std::vector<int> free;
+    for (int k = 0; k < board.GetLineCount(); ++k)
+        if (board.GetLine(k).owner == 0)
+            free.push_back(k);
+    return free;
+}
+
 int SideIndex(const CBoard& board, const std::string& side, int column, int row)
 {
     const int slot = side == "below" ? kSideBottom : side == "right" ? kSideRight : side == "above" ? kSideTop : kSideLeft;
@@ -46,14 +55,6 @@ int SideIndex(const CBoard& board, const std::string& side, int column, int row)
 }
 
 namespace {
-
-int UnclaimedLines(const CBoard& board)
-{
-    int free = 0;
-    for (int k = 0; k < board.GetLineCount(); ++k)
-        free += board.GetLine(k).owner == 0 ? 1 : 0;
-    return free;
-}
 
 void MoveOnto(CBoard& board, int index)
 {
@@ -103,8 +104,9 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
         } else if (word == "free") {
             int free = 0;
             in >> free;
-            if (UnclaimedLines(board) != free)
-                failure << UnclaimedLines(board) << " lines free";
+            const int unclaimed = static_cast<int>(FreeLines(board).size());
+            if (unclaimed != free)
+                failure << unclaimed << " lines free";
         } else if (word == "owner") {
             int owner = 0;
             readBox();

@@ -58,6 +58,9 @@ std::vector<COLORREF> BoardPicture(const CBoard& board);
 // Where two pictures of the same size first differ ("" when they do not): "x,y".
 std::string FirstDifference(CBoard& one, CBoard& two);
 
+// The indices of the lines no one has claimed yet.
+std::vector<int> FreeLines(const CBoard& board);
+
 // The index of a named side of a box: "below", "right", "above" or "left".
 int SideIndex(const CBoard& board, const std::string& side, int column, int row);
 
