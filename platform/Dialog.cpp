@@ -86,8 +86,9 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
 {
     QWidget* control = nullptr;
     if (std::strcmp(item.className, "FOCUSAREA") == 0) {
-        control = new CFocusAreaWidget(dialog, item.id, parent);
+        control = new CFocusAreaWidget(item.id, parent);
         control->setAccessibleName(FromUtf8(item.text));
+        control->installEventFilter(parent); // the window turns its focus and keys into messages
     } else if (std::strcmp(item.className, "EDIT") == 0) {
         auto* edit = new QLineEdit(parent);
         edit->setReadOnly((item.style & ES_READONLY) != 0);

@@ -1,5 +1,6 @@
 #include "platform/qt/DialogWidget.h"
 
+#include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
@@ -54,6 +55,38 @@ void CDialogWidget::mouseReleaseEvent(QMouseEvent* event)
         m_pOwner->SendMessage(WM_LBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
     else if (event->button() == Qt::RightButton)
         m_pOwner->SendMessage(WM_RBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+}
+
+bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* area = dynamic_cast<CFocusAreaWidget*>(watched);
+    if (area == nullptr)
+        return QDialog::eventFilter(watched, event);
+    NMKEY notification{{area->Id(), 0}, 0, 0};
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        notification.hdr.code = NM_SETFOCUS;
+        break;
+    case QEvent::FocusOut:
+        notification.hdr.code = NM_KILLFOCUS;
+        break;
+    case QEvent::KeyPress: {
+        // The arrows, Space and Enter are the area's; Escape, Tab and the rest go on to the dialog.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        notification.nVKey = chord ? 0 : static_cast<UINT>(FromQtKey(key->key()));
+        if (notification.nVKey == 0)
+            return false;
+        notification.hdr.code = NM_KEYDOWN;
+        break;
+    }
+    default:
+        return false;
+    }
+    m_pOwner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(area->Id()), reinterpret_cast<LPARAM>(&notification.hdr));
+    if (event->type() == QEvent::FocusIn)
+        area->AnnounceFocusedItem();
+    return event->type() == QEvent::KeyPress;
 }
 
 void CDialogWidget::ReportSize()

@@ -19,6 +19,9 @@ public:
     // The dialog whose loop runs now (the innermost), or null.
     static CDialogWidget* Running();
 
+    // The focus areas' focus changes and keys become WM_NOTIFY.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

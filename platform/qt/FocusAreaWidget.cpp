@@ -1,58 +1,33 @@
 #include "platform/qt/FocusAreaWidget.h"
 
-#include "platform/qt/QtConvert.h"
-
 #include <QAccessible>
-#include <QKeyEvent>
+#include <QPointer>
 
-CFocusAreaWidget::CFocusAreaWidget(CWnd* dialog, int id, QWidget* parent) : QWidget(parent), m_pDialog(dialog), m_nId(id)
+CFocusAreaWidget::CFocusAreaWidget(int id, QWidget* parent) : QWidget(parent), m_nId(id)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
-CFocusAreaWidget::~CFocusAreaWidget() = default;
 
 void CFocusAreaWidget::SetFocusItem(const QString& text)
 {
     if (text == m_focusItem)
         return;
     m_focusItem = text;
-    AnnounceItem(QAccessible::NameChanged);
+    Announce(QAccessible::NameChanged);
 }
 
-void CFocusAreaWidget::keyPressEvent(QKeyEvent* event)
+void CFocusAreaWidget::AnnounceFocusedItem()
 {
-    const int key = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ? 0 : FromQtKey(event->key());
-    if (key == 0) {
-        event->ignore(); // Escape, Tab and the rest are the dialog's
-        return;
-    }
-    Notify(NM_KEYDOWN, static_cast<UINT>(key));
+    // Qt tells of the area's own focus once the focus change is done; the item follows it.
+    QMetaObject::invokeMethod(this, [area = QPointer<CFocusAreaWidget>(this)] {
+        if (area != nullptr && area->hasFocus())
+            area->Announce(QAccessible::Focus);
+    }, Qt::QueuedConnection);
 }
 
-void CFocusAreaWidget::focusInEvent(QFocusEvent* event)
+void CFocusAreaWidget::Announce(int accessibleEvent)
 {
-    QWidget::focusInEvent(event);
-    Notify(NM_SETFOCUS);
-    // The area itself was announced as focused; what a listener wants is its item.
-    AnnounceItem(QAccessible::Focus);
-}
-
-void CFocusAreaWidget::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    Notify(NM_KILLFOCUS);
-}
-
-void CFocusAreaWidget::Notify(int code, UINT key)
-{
-    NMKEY notification{{m_nId, code}, key, 0};
-    m_pDialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_nId), reinterpret_cast<LPARAM>(&notification.hdr));
-}
-
-void CFocusAreaWidget::AnnounceItem(int accessibleEvent)
-{
-    if (!QAccessible::isActive() || (accessibleEvent == QAccessible::Focus && !hasFocus()))
+    if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(this, static_cast<QAccessible::Event>(accessibleEvent));
     event.setChild(0);

@@ -122,9 +122,14 @@ def keys(*names):
     pump()
 
 
+def last_focused():
+    focused = [event[1] for event in heard if event[0] == "object:state-changed:focused" and event[2] == 1]
+    return focused[-1] if focused else None
+
+
 keys(*["Tab"] * 10)
-check(heard_of("object:state-changed:focused", "Dot 1, 1. The arrow keys pick a line."),
-      "Tab reaches the board and the reader hears its cursor", heard[-5:])
+check(last_focused() == "Dot 1, 1. The arrow keys pick a line.",
+      "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
 check(heard_of("object:property-change:accessible-name", "Line from dot 2, 1 to dot 2, 2, free"),
       "the arrow keys select a line the reader hears", heard[-5:])
