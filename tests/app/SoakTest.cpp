@@ -1,6 +1,6 @@
 // Tens of thousands of random events through the real dialog, seeded and reproducible:
 // mouse moves and clicks anywhere, window sizes from 0 x 0 to 4000 x 3000, system
-// commands, and the panel with every kind of text. The game's invariants hold after each.
+// commands, the panel with every kind of text, and the board by keyboard. The game's invariants hold after each.
 #include "tests/app/DialogDriver.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
@@ -82,8 +82,15 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             } else if (roll < 98) {
                 Click(dialog, ControlCentre(dialog, IDC_START_NEW_GAME));
                 newGame = true;
-            } else {
+            } else if (pick(3) == 0) {
                 AfxSimulateKey(&dialog, VK_RETURN);
+            } else {
+                // The board by keyboard: it takes the focus now and then, and gets the
+                // arrows, Space and Enter wherever its cursor is.
+                if (pick(8) == 0)
+                    AfxSetFocus(&dialog, IDC_BOARD);
+                const int keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE, VK_RETURN};
+                AfxSimulateKey(&dialog, keys[pick(6)]);
             }
             // Paints run as the event loop gets to them; a person's events come faster than
             // the screen updates, so several events share one paint.
