@@ -179,6 +179,8 @@ private:
     // The whole board was invalidated by other means: what was noted needs nothing more.
     void ForgetDrawn();
     void InvalidateBoard();
+    // A rectangle of board pixels, clipped to the board rectangle.
+    void InvalidateBoardPart(CRect part);
     // The hover line drawn at that index (-1: nothing).
     void InvalidateHoverLine(int index);
     // Where the focus mark is drawn, in board pixels, and its repaint.

@@ -53,12 +53,8 @@ void CBoard::InvalidateDrawn()
         if (area * kWholeBoardShareDivisor > Area(board)) {
             InvalidateBoard();
         } else {
-            for (CRect drawn : m_drawn) {
-                if (drawn.IsRectEmpty())
-                    continue;
-                drawn.OffsetRect(m_nOriginX, m_nOriginY);
-                m_pOwner->InvalidateRect(&drawn, FALSE);
-            }
+            for (const CRect& drawn : m_drawn)
+                InvalidateBoardPart(drawn);
         }
     }
     ForgetDrawn();
@@ -67,6 +63,14 @@ void CBoard::InvalidateDrawn()
 void CBoard::ForgetDrawn()
 {
     m_drawn.clear();
+}
+
+void CBoard::InvalidateBoardPart(CRect part)
+{
+    // Everything the board draws on the screen stays within the board rectangle.
+    part.OffsetRect(m_nOriginX, m_nOriginY);
+    if (m_pOwner != nullptr && part.IntersectRect(part, GetBoardRect()))
+        m_pOwner->InvalidateRect(&part, FALSE);
 }
 
 void CBoard::InvalidateBoard()
@@ -87,21 +91,12 @@ CRect CBoard::FocusMarkRect() const
 
 void CBoard::InvalidateFocusMark()
 {
-    if (m_pOwner == nullptr || !m_bCursorShown || m_pLines == nullptr)
-        return;
-    CRect mark = FocusMarkRect();
-    mark.OffsetRect(m_nOriginX, m_nOriginY);
-    if (mark.IntersectRect(mark, GetBoardRect()))
-        m_pOwner->InvalidateRect(&mark, FALSE);
+    if (m_bCursorShown && m_pLines != nullptr)
+        InvalidateBoardPart(FocusMarkRect());
 }
 
 void CBoard::InvalidateHoverLine(int index)
 {
-    if (m_pOwner == nullptr || index < 0 || index >= m_nLineCount)
-        return;
-    // The hover line is drawn clipped to the board rectangle.
-    CRect extent = LineExtent(m_pLines[index]);
-    extent.OffsetRect(m_nOriginX, m_nOriginY);
-    if (extent.IntersectRect(extent, GetBoardRect()))
-        m_pOwner->InvalidateRect(&extent, FALSE);
+    if (index >= 0 && index < m_nLineCount)
+        InvalidateBoardPart(LineExtent(m_pLines[index]));
 }
