@@ -1,4 +1,5 @@
-// The board's hot paths at 20 x 20 to 500 x 500, against the plain scans where they matter.
+// The board's hot paths at 20 x 20 to 1000 x 1000 and with pens up to 1000 pixels wide,
+// against the plain scans where they matter.
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
 #include "tests/support/LiteralBoard.h"
@@ -13,14 +14,18 @@
 
 namespace {
 
-// A painted board of n x n boxes with the program's start-up settings; cells shrink to
-// fit the buffer limits on the largest boards.
+// A painted board of columns x rows boxes with the program's start-up settings but for
+// the pen; cells shrink to fit the buffer limits on the largest boards and widest pens.
 struct BenchBoard {
-    explicit BenchBoard(int n)
+    explicit BenchBoard(int n, int penWidth = 2) : BenchBoard(n, n, penWidth) {}
+    BenchBoard(int columns, int rows, int penWidth)
     {
         owner.recording = false;
-        SetUpBoard(board, owner, PaintedBoard::Sized(n, n));
+        BoardGeometry g = PaintedBoard::Sized(columns, rows);
+        g.penWidth = penWidth;
+        SetUpBoard(board, owner, g);
         board.Paint(&screen.dc);
+        GdiFlush();
     }
     CRecordingWnd owner;
     CBoard board;
@@ -41,7 +46,7 @@ std::vector<CPoint> Sweep(const CBoard& board)
 
 void BM_Hover(benchmark::State& state)
 {
-    BenchBoard fixture(static_cast<int>(state.range(0)));
+    BenchBoard fixture(static_cast<int>(state.range(0)), state.range(1));
     const std::vector<CPoint> points = Sweep(fixture.board);
     size_t k = 0;
     for (auto _ : state) {
@@ -50,7 +55,8 @@ void BM_Hover(benchmark::State& state)
     }
     benchmark::DoNotOptimize(fixture.board.GetHoverLine());
 }
-BENCHMARK(BM_Hover)->Arg(20)->Arg(100)->Arg(500);
+// Arguments: boxes a side, pen width.
+BENCHMARK(BM_Hover)->Args({20, 2})->Args({100, 2})->Args({500, 2})->Args({200, 1000});
 
 void BM_HoverLiteral(benchmark::State& state)
 {
@@ -76,17 +82,20 @@ std::vector<int> QuietLines(const CBoard& board)
     return lines;
 }
 
+// A press draws into the back buffer, whose fills are written (GdiFlush) as the paint
+// that follows would have them written.
 template <bool literal>
 void PressQuiet(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto fixture = std::make_unique<BenchBoard>(n);
+    const int pen = state.range(1);
+    auto fixture = std::make_unique<BenchBoard>(n, pen);
     std::vector<int> lines = QuietLines(fixture->board);
     size_t next = 0;
     for (auto _ : state) {
         if (next == lines.size()) {
             state.PauseTiming();
-            fixture = std::make_unique<BenchBoard>(n);
+            fixture = std::make_unique<BenchBoard>(n, pen);
             next = 0;
             state.ResumeTiming();
         }
@@ -95,6 +104,7 @@ void PressQuiet(benchmark::State& state)
             Literal::ClaimHovered(fixture->board);
         else
             fixture->board.ClaimHovered(0, 0);
+        GdiFlush();
     }
     int one = 0, two = 0;
     fixture->board.GetScores(one, two);
@@ -104,8 +114,9 @@ void PressQuiet(benchmark::State& state)
 
 void BM_PressQuiet(benchmark::State& state) { PressQuiet<false>(state); }
 void BM_PressQuietLiteral(benchmark::State& state) { PressQuiet<true>(state); }
-BENCHMARK(BM_PressQuiet)->Arg(20)->Arg(100)->Arg(500);
-BENCHMARK(BM_PressQuietLiteral)->Arg(20);
+// Arguments: boxes a side, pen width.
+BENCHMARK(BM_PressQuiet)->Args({20, 2})->Args({100, 2})->Args({500, 2})->Args({200, 1000});
+BENCHMARK(BM_PressQuietLiteral)->Args({20, 2});
 
 // Leaves one ring of unclaimed lines through every box (an n x n board, n even) and
 // claims everything else, so one press on the ring hands every box over.
@@ -164,12 +175,23 @@ void BM_PressChain(benchmark::State& state)
 }
 BENCHMARK(BM_PressChain)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// Arguments of the new-game and relayout benchmarks: columns, rows, pen width.
+void WideAndThinPens(benchmark::internal::Benchmark* bench)
+{
+    for (const auto& [columns, rows] : {std::pair{200, 200}, {1000, 1000}, {820, 11}, {11, 820}})
+        for (const int pen : {2, 1000})
+            bench->Args({columns, rows, pen});
+}
+
 void BM_NewGame(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    BenchBoard fixture(n);
-    for (auto _ : state)
-        fixture.board.NewGame(n, n, 1);
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    BenchBoard fixture(columns, rows, static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        fixture.board.NewGame(columns, rows, 1);
+        GdiFlush();
+    }
     const CBoard& board = fixture.board;
     const double lines = board.GetLineCount();
     const double boxes = static_cast<double>(board.GetColumns()) * board.GetRows();
@@ -178,30 +200,37 @@ void BM_NewGame(benchmark::State& state)
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = usage.ru_maxrss / 1024.0;
 }
-BENCHMARK(BM_NewGame)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGame)->Args({500, 500, 2})->Apply(WideAndThinPens)->Unit(benchmark::kMillisecond);
 
 void BM_Relayout(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    BenchBoard fixture(n);
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    BenchBoard fixture(columns, rows, static_cast<int>(state.range(2)));
     // A game in progress: every tenth line claimed.
     fixture.board.SetAutoScore(false);
     for (int line = 0; line < fixture.board.GetLineCount(); line += 10) {
         BoardTestAccess::SetHoverLine(fixture.board, line);
         fixture.board.ClaimHovered(0, 0);
     }
+    GdiFlush();
+    // Two cell sizes whose pictures both fit the buffer limits: 6 and 8 pixels, or 3
+    // and 4 on boards of a thousand boxes a side.
+    const int large = std::max(columns, rows) >= 1000 ? 4 : 8;
+    const int small = large * 3 / 4;
     bool larger = false;
     for (auto _ : state) {
         larger = !larger;
         const CPoint corner = fixture.board.BoardToClient(0, 0);
-        const int cell = larger ? 8 : 6;
-        fixture.owner.client = CRect(0, 0, corner.x + cell * n, corner.y + cell * n);
+        const int cell = larger ? large : small;
+        fixture.owner.client = CRect(0, 0, corner.x + cell * columns, corner.y + cell * rows);
         fixture.board.FitToWindow();
+        GdiFlush();
     }
-    if (fixture.board.GetCellWidth() != 6 && fixture.board.GetCellWidth() != 8)
+    if (fixture.board.GetCellWidth() != small && fixture.board.GetCellWidth() != large)
         state.SkipWithError("no relayout");
 }
-BENCHMARK(BM_Relayout)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Relayout)->Apply(WideAndThinPens)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/DC.h"
+#include "platform/qt/DCImpl.h"
 #include "platform/qt/QtConvert.h"
 
 #include <cstring>
@@ -40,6 +41,7 @@ int CBitmap::GetHeight() const { return m_pImpl->image.height(); }
 
 COLORREF CBitmap::GetPixel(int x, int y) const
 {
+    FlushFillsOf(m_pImpl->selectedInto);
     if (!m_pImpl->image.valid(x, y))
         return CLR_INVALID;
     return FromQRgb(m_pImpl->image.pixel(x, y));
@@ -47,6 +49,7 @@ COLORREF CBitmap::GetPixel(int x, int y) const
 
 BOOL CBitmap::SaveAsPng(const char* path) const
 {
+    FlushFillsOf(m_pImpl->selectedInto);
     return m_pImpl->image.save(FromUtf8(path), "PNG") ? TRUE : FALSE;
 }
 
@@ -60,6 +63,7 @@ bool CBitmap::Swap(CBitmap& other)
 
 BOOL CBitmap::SetBitmapBits(DWORD count, const void* bits)
 {
+    FlushFillsOf(m_pImpl->selectedInto);
     QImage& image = m_pImpl->image;
     if (image.isNull() || bits == nullptr || count != static_cast<DWORD>(image.sizeInBytes()))
         return FALSE;

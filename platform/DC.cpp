@@ -5,8 +5,69 @@
 
 #include "platform/Bitmap.h"
 #include "platform/qt/DCImpl.h"
+#include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
+
+#include <algorithm>
+
+namespace {
+
+LineDrawing s_lineDrawing = LineDrawing::HeldBack;
+
+} // namespace
+
+std::vector<CDC::Impl*>& CDC::Impl::PendingSurfaces()
+{
+    static std::vector<Impl*> surfaces;
+    return surfaces;
+}
+
+void CDC::Impl::ListPending(Impl* surface)
+{
+    if (std::find(PendingSurfaces().begin(), PendingSurfaces().end(), surface) == PendingSurfaces().end())
+        PendingSurfaces().push_back(surface);
+}
+
+void CDC::Impl::UnlistPending(Impl* surface)
+{
+    std::erase(PendingSurfaces(), surface);
+}
+
+BOOL GdiFlush()
+{
+    while (!CDC::Impl::PendingSurfaces().empty())
+        CDC::Impl::PendingSurfaces().back()->FlushFills();
+    return TRUE;
+}
+
+void AfxSetLineDrawing(LineDrawing way)
+{
+    GdiFlush();
+    s_lineDrawing = way;
+}
+
+void FlushFillsOf(CDC* surface)
+{
+    if (surface != nullptr)
+        surface->m_pImpl->FlushFills();
+}
+
+void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
+{
+    // A small fill with nothing held back before it costs less written at once.
+    constexpr long long kSmallFill = 4096;
+    const bool small = static_cast<long long>(rect.width()) * rect.height() <= kSmallFill;
+    const bool holdBack = s_lineDrawing == LineDrawing::HeldBack && memory && bitmap != nullptr;
+    if (holdBack && !painter->hasClipping() && !(small && fills.IsEmpty())) {
+        fills.Add(rect & bitmap->m_pImpl->image.rect(), colour.rgb());
+        if (!fills.IsEmpty())
+            ListPending(this);
+    } else {
+        FlushFills();
+        painter->fillRect(rect, colour);
+    }
+}
 
 QPen ToQPen(const CPen& pen)
 {
@@ -100,7 +161,7 @@ void CDC::FillRect(const CRect* rect, CBrush* brush)
 {
     if (m_pImpl->painter == nullptr || rect == nullptr || brush == nullptr || rect->IsRectEmpty())
         return;
-    m_pImpl->painter->fillRect(ToQRect(*rect), ToQColor(brush->GetColor()));
+    m_pImpl->Fill(ToQRect(*rect), ToQColor(brush->GetColor()));
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
@@ -109,6 +170,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     const CRect rect(left, top, right, bottom);
     if (painter == nullptr || rect.IsRectEmpty())
         return FALSE;
+    m_pImpl->FlushFills();
     const int width = m_pImpl->pen.GetWidth();
     const QRectF path = InsideFrame(rect, width);
     painter->fillRect(ToQRect(rect), ToQColor(m_pImpl->brush.GetColor()));
@@ -127,6 +189,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     const QRectF path = InsideFrame(CRect(left, top, right, bottom), m_pImpl->pen.GetWidth());
     if (painter == nullptr || path.isNull())
         return FALSE;
+    m_pImpl->FlushFills();
     m_pImpl->ApplyPen();
     painter->setBrush(ToQColor(m_pImpl->brush.GetColor()));
     painter->drawEllipse(path);
@@ -142,14 +205,30 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const CPoint from = m_pImpl->position;
+    const QPoint from(m_pImpl->position.x, m_pImpl->position.y);
+    const QPoint to(x, y);
     m_pImpl->position = CPoint(x, y);
     QPainter* painter = m_pImpl->painter;
     if (painter == nullptr)
         return FALSE;
-    // Flat ends leave out the end point, for one-pixel and wide pens alike.
-    m_pImpl->ApplyPen();
-    painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    const int width = m_pImpl->pen.GetWidth();
+    const QColor colour = ToQColor(m_pImpl->pen.GetColor());
+    QRect rect;
+    if (s_lineDrawing == LineDrawing::Stroker) {
+        m_pImpl->FlushFills();
+        m_pImpl->ApplyPen();
+        StrokeLine(*painter, from, to, width);
+    } else if (AxisLineRect(from, to, width, rect)) {
+        m_pImpl->Fill(rect, colour);
+    } else if (width > 1) {
+        const QRect bounds = m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->m_pImpl->image.rect()
+                                                        : painter->clipBoundingRect().toAlignedRect();
+        ForEachWideLineRun(from, to, width, bounds, [&](const QRect& run) { m_pImpl->Fill(run, colour); });
+    } else {
+        m_pImpl->FlushFills();
+        m_pImpl->ApplyPen();
+        StrokeThinLine(*painter, from, to);
+    }
     return TRUE;
 }
 
@@ -159,6 +238,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
         return FALSE;
     if (width <= 0 || height <= 0)
         return FALSE;
+    m_pImpl->FlushFills();
+    source->m_pImpl->FlushFills();
     const QImage& image = source->m_pImpl->bitmap->m_pImpl->image;
     m_pImpl->painter->drawImage(QPoint(x, y), image, QRect(xSrc, ySrc, width, height));
     return TRUE;
@@ -168,6 +249,7 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
 {
     if (m_pImpl->painter == nullptr || icon == nullptr || icon->images.isEmpty())
         return FALSE;
+    m_pImpl->FlushFills();
     m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_pImpl->painter->drawImage(QPoint(x, y), icon->images.front());
     m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_Source);
@@ -178,6 +260,7 @@ int CDC::SaveDC()
 {
     if (m_pImpl->painter == nullptr)
         return 0;
+    m_pImpl->FlushFills();
     m_pImpl->painter->save();
     return ++m_pImpl->savedStates;
 }
@@ -186,6 +269,7 @@ BOOL CDC::RestoreDC(int saved)
 {
     if (m_pImpl->painter == nullptr || saved < 1 || saved > m_pImpl->savedStates)
         return FALSE;
+    m_pImpl->FlushFills();
     while (m_pImpl->savedStates >= saved) {
         m_pImpl->painter->restore();
         --m_pImpl->savedStates;
@@ -198,11 +282,13 @@ void CDC::IntersectClipRect(const CRect* rect)
 {
     if (m_pImpl->painter == nullptr || rect == nullptr)
         return;
+    m_pImpl->FlushFills();
     m_pImpl->painter->setClipRect(ToQRect(*rect), m_pImpl->painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
+    m_pImpl->FlushFills();
     return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
 }
 

@@ -12,6 +12,19 @@ class CBitmap;
 class CBrush;
 class CPen;
 
+// A memory surface holds back the lines along an axis it is asked to draw (and its
+// rectangle fills) and writes them when anything else needs its picture, each pixel once
+// however many of them cover it. GdiFlush writes them at once; reading, copying or
+// changing the picture does it anyway.
+BOOL GdiFlush();
+// How lines are drawn: the program's way, or one of the two ways its pixels are tested against.
+enum class LineDrawing {
+    HeldBack,  // lines along an axis are rectangles, held back (the default)
+    AtOnce,    // the same rectangles, each written as it comes
+    Stroker,   // every line through the stroker; exact for bands the picture's edge does not cut
+};
+void AfxSetLineDrawing(LineDrawing way);
+
 class CDC {
 public:
     CDC();
@@ -56,6 +69,8 @@ public:
 
 protected:
     friend class CPaintDC;
+    friend void FlushFillsOf(CDC* surface);
+    friend BOOL GdiFlush();
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
 };

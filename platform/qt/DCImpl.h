@@ -6,10 +6,13 @@
 #include "platform/Brush.h"
 #include "platform/DC.h"
 #include "platform/Pen.h"
+#include "platform/qt/FillBatch.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QPainter>
 #include <QRegion>
+
+#include <vector>
 
 struct CDC::Impl {
     bool memory = false;
@@ -24,6 +27,22 @@ struct CDC::Impl {
     bool penApplied = false;
     int savedStates = 0;
     QRegion update;              // a paint surface's update region; empty for a memory surface
+    CFillBatch fills;            // a memory surface's fills not yet written (see FlushFills)
+
+    // Writes the held-back fills; every drawing and reading of the picture comes after it.
+    void FlushFills()
+    {
+        if (!fills.IsEmpty() && painter != nullptr && bitmap != nullptr)
+            fills.Flush(bitmap->m_pImpl->image, *painter);
+        UnlistPending(this);
+    }
+    // The memory surfaces holding fills back, which GdiFlush writes.
+    static std::vector<Impl*>& PendingSurfaces();
+    static void ListPending(Impl* surface);
+    static void UnlistPending(Impl* surface);
+    // Fills a rectangle of pixels in `colour`: held back on an unclipped memory surface,
+    // at once anywhere else (a paint surface, or after IntersectClipRect).
+    void Fill(const QRect& rect, const QColor& colour);
 
     // Hands the selected pen to the painter once per selection, not once per line.
     void ApplyPen()
@@ -45,6 +64,7 @@ struct CDC::Impl {
     }
     void ReleaseBitmap()
     {
+        FlushFills();
         if (ownPainter.isActive())
             ownPainter.end();
         if (painter == &ownPainter)
@@ -54,3 +74,6 @@ struct CDC::Impl {
         bitmap = nullptr;
     }
 };
+
+// Writes what the surface holding a bitmap has held back, before the bitmap is read or replaced.
+void FlushFillsOf(CDC* surface);

@@ -26,3 +26,12 @@ public:
     CDC dc;
     CBitmap bitmap;
 };
+
+// Draws lines one of the ways the program's pictures are tested against, for as long as it lives.
+class ScopedLineDrawing {
+public:
+    explicit ScopedLineDrawing(LineDrawing way) { AfxSetLineDrawing(way); }
+    ~ScopedLineDrawing() { AfxSetLineDrawing(LineDrawing::HeldBack); }
+    ScopedLineDrawing(const ScopedLineDrawing&) = delete;
+    ScopedLineDrawing& operator=(const ScopedLineDrawing&) = delete;
+};

@@ -1,0 +1,31 @@
+// Private to the platform: which pixels a line covers. Our rule draws the start point and
+// leaves out the end point, whichever way the line runs; Qt's leaves out the larger end
+// along the line's main axis, so a line drawn right to left or bottom to top came out one
+// pixel off at both ends. This is the one place that settles the difference.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+// The pixels of a horizontal or vertical line from `from` to `to` with a pen `width` wide
+// (0 and 1 draw one pixel): `width` pixels across, centred as Qt centres a wide pen, from
+// the start up to the end. Empty for a line of no length; false for a line along no axis.
+bool AxisLineRect(QPoint from, QPoint to, int width, QRect& rect);
+
+// A line of any direction with a pen 2 or more wide, as one run of pixels a row, each
+// within `bounds`: the pixels whose centres lie in the flat-ended band `width` wide
+// centred on the line. The band runs from the start to the end, slid along the line so
+// that the start pixel is in and the end pixel out.
+void ForEachWideLineRun(QPoint from, QPoint to, int width, const QRect& bounds,
+                        const std::function<void(const QRect& run)>& fill);
+
+// A one-pixel line of any direction through the painter's stroker, with the painter's pen.
+void StrokeThinLine(QPainter& painter, QPoint from, QPoint to);
+
+// Any line, drawn with the painter's pen (`width` as in ToQPen) by the stroker where Qt's
+// band is exact, and run by run where it is not: the straightforward way, which the
+// rectangles and batches of the drawing surfaces are tested against.
+void StrokeLine(QPainter& painter, QPoint from, QPoint to, int width);
