@@ -141,6 +141,28 @@ void CDialogWidget::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         ReportSize();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        HandActivationToModal();
+}
+
+void CDialogWidget::HandActivationToModal()
+{
+    // Qt keeps the owner's input blocked, but window managers still give it the keyboard
+    // when it is clicked or picked from the task bar: the dialog takes it back at once.
+    for (auto running = g_running.rbegin(); running != g_running.rend(); ++running) {
+        CDialogWidget* dialog = *running;
+        if (dialog == this || !dialog->isVisible())
+            continue;
+        for (QWidget* owner = dialog->parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+            if (owner == this) {
+                QMetaObject::invokeMethod(dialog, [dialog] {
+                    dialog->raise();
+                    dialog->activateWindow();
+                }, Qt::QueuedConnection);
+                return;
+            }
+        }
+    }
 }
 
 void CDialogWidget::closeEvent(QCloseEvent* event)

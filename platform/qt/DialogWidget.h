@@ -36,6 +36,10 @@ public:
     void reject() override;
 
 private:
+    // While a dialog this window owns runs modally, this window never keeps the
+    // activation: it goes back to that dialog, raised, so its keys reach it.
+    void HandActivationToModal();
+
     CWnd* m_pOwner;
     QSize m_lastSize{-1, -1};
     bool m_bLastMinimized = false;

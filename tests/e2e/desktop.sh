@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# End to end under a real EWMH window manager (openbox): what the desktop sees of the
-# main window and of the About box, and that minimize, maximize and the window
-# manager's close do what a player expects.
+# End to end under a real EWMH window manager: what the desktop sees of the main window
+# and of the About box, that the About box keeps the keyboard while it is open, and that
+# minimize, maximize and the window manager's close do what a player expects.
+# Arguments: the program, and the window manager (openbox, xfwm4, mutter or kwin).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=${1:-build/tarnhold}
+WM=${2:-openbox}
 source tests/e2e/xsession.sh
+in_private_session "$@"
 prop() { xprop -id "$1" "$2" 2> /dev/null; } # window, property
 has() { prop "$1" "$2" | grep -q -- "$3"; }   # window, property, word
 lacks() { ! has "$@"; }
@@ -25,10 +28,11 @@ centred_on() { # window, other: their centres within a pixel
   [ $((ax - mx)) -ge -1 ] && [ $((ax - mx)) -le 1 ] && [ $((ay - my)) -ge -1 ] && [ $((ay - my)) -le 1 ]
 }
 client_shot() { shoot "$work/root.png"; window_shot "$work/root.png" "$1"; }
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 load_layout
 start_display
-start_window_manager
+start_window_manager "$WM"
 start_game
 main=$WINDOW
 
@@ -53,11 +57,13 @@ xdotool windowminimize "$main"
 expect "minimized, the window is hidden" wait_for has "$main" _NET_WM_STATE HIDDEN
 wmctrl -i -a "$main"
 expect "restored, the window shows again" wait_for lacks "$main" _NET_WM_STATE HIDDEN
-sleep 0.3
-client_shot "$work/after.png"
-# (the board side only: the text cursor blinks in the panel)
-expect "the restored board shows what it showed before" \
-  bash -c "[ \"\$('$CONVERT' '$work/before.png' '$work/after.png' -crop +$BOARD_X+0 -compose difference -composite -format '%[fx:maxima]' info:)\" = 0 ]"
+# (the board side only: the text cursor blinks in the panel; some managers take a moment
+# to show the window again)
+board_as_before() {
+  client_shot "$work/after.png"
+  [ "$("$CONVERT" "$work/before.png" "$work/after.png" -crop +$BOARD_X+0 -compose difference -composite -format '%[fx:maxima]' info:)" = 0 ]
+}
+expect "the restored board shows what it showed before" wait_for board_as_before
 
 # Maximized, the board follows the window: the cells grow to fit (square cells, 20 x 20 boxes).
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
@@ -93,8 +99,17 @@ if [ -n "$about" ]; then
   # minimize or maximize function or button (Motif hints: flags, functions, decorations).
   expect "About box asks for no minimize or maximize" asks_no_minimize_or_maximize "$about"
   expect "About box is centred on the main window" centred_on "$about" "$main"
+  expect "About box has the keyboard" wait_for has_focus "$about"
+  # A click on the main window while the box is open: the box takes the keyboard back, so
+  # Escape still reaches it. (kwin declines the box's request to be the active window and
+  # keeps the main window's title lit; the keys go to the box all the same.)
+  click $((BOARD_X + 100)) $((BOARD_Y + 100))
+  if [ "$WM" != kwin ]; then
+    expect "after a click on the main window the About box has the keyboard again" wait_for has_focus "$about"
+  fi
   keys Escape
   expect "the About box closes on Escape" wait_for bash -c "! xdotool search --onlyvisible --name 'Info über Tarnhold' > /dev/null"
+  expect "the main window has the keyboard again" wait_for has_focus "$main"
 fi
 
 # The system-menu stand-in's Move and Size hand the pointer to the window manager, which
@@ -111,14 +126,20 @@ pointer_drags() { # menu entries to go down, dx, dy: the window's place and size
   read_geometry "$main"
   echo "$before $ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT"
 }
-read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 1 60 40)" # Restore is off: Move comes first
-expect "Move moves the window with the pointer (by $((x1 - x0)), $((y1 - y0)))" [ "$((x1 - x0)),$((y1 - y0)),$((w1 - w0))" = "60,40,0" ]
-read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 2 40 30)"
-expect "Size sizes the window with the pointer (by $((w1 - w0)), $((h1 - h0)))" [ "$((w1 - w0)),$((h1 - h0)),$((x1 - x0))" = "40,30,0" ]
+# mutter starts a pointer move or size only while a button is held, and the entries are
+# chosen with a key or a released button: there GNOME's own window menu moves and sizes.
+if [ "$WM" = mutter ]; then
+  echo "known: under mutter the menu's Move and Size leave the window where it is"
+else
+  read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 1 60 40)" # Restore is off: Move comes first
+  expect "Move moves the window with the pointer (by $((x1 - x0)), $((y1 - y0)))" [ "$((x1 - x0)),$((y1 - y0)),$((w1 - w0))" = "60,40,0" ]
+  read -r x0 y0 w0 h0 x1 y1 w1 h1 <<< "$(pointer_drags 2 40 30)"
+  expect "Size sizes the window with the pointer (by $((w1 - w0)), $((h1 - h0)))" [ "$((w1 - w0)),$((h1 - h0)),$((x1 - x0))" = "40,30,0" ]
+fi
 
 # The window manager's close ends the program with status 0.
 wmctrl -i -c "$main"
 await_exit
 expect "the window manager's close ended the program with status 0 ($EXIT_STATUS)" [ "$EXIT_STATUS" = 0 ]
 
-finish desktop
+finish "desktop under $WM"

@@ -50,16 +50,42 @@ start_display() {
   return 1
 }
 
-# An EWMH window manager on the display, as people run the game under.
+# An EWMH window manager on the display, as people run the game under: openbox (the
+# default), xfwm4, mutter (GNOME's) or kwin (KDE's). All but openbox want a session bus
+# (see in_private_session). Returns once the manager has announced itself on the root window.
 start_window_manager() {
-  openbox --sm-disable > /dev/null 2>&1 &
+  case ${1:-openbox} in
+    openbox) openbox --sm-disable > /dev/null 2>&1 & ;;
+    xfwm4) xfwm4 --replace --sm-client-disable > "$work/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable > "$work/wm.log" 2>&1 & ;;
+    kwin)
+      # KDE's helpers start on the bus; they need the display before kwin asks for them.
+      dbus-update-activation-environment DISPLAY="$DISPLAY" 2> /dev/null
+      kwin_x11 --replace > "$work/wm.log" 2>&1 &
+      ;;
+    *) echo "unknown window manager $1" >&2; return 1 ;;
+  esac
   WM_PID=$!
-  for _ in $(seq 100); do
-    wmctrl -m > /dev/null 2>&1 && return 0
+  local check
+  for _ in $(seq 200); do
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK > /dev/null 2>&1 && wmctrl -m > /dev/null 2>&1 && return 0
     sleep 0.05
   done
-  echo "the window manager did not start" >&2
+  echo "the window manager ($1) did not start" >&2
   return 1
+}
+
+# Runs the calling script again in a D-Bus session of its own, with a fresh home and
+# runtime folder, so a desktop's window manager shares nothing with other programs. Call
+# it first, with the script's arguments; it returns in the private session.
+in_private_session() {
+  [ -n "${TARNHOLD_PRIVATE_SESSION:-}" ] && return 0
+  local home
+  home=$(mktemp -d)
+  mkdir -m 700 "$home/runtime"
+  HOME=$home XDG_RUNTIME_DIR=$home/runtime TARNHOLD_PRIVATE_SESSION=1 work=$work \
+    exec dbus-run-session -- bash "$0" "$@"
 }
 
 # Where a window's client area lies on the screen: ORIGIN_X, ORIGIN_Y, WIDTH and HEIGHT.
