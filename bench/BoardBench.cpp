@@ -175,6 +175,12 @@ void BM_PressChain(benchmark::State& state)
 }
 BENCHMARK(BM_PressChain)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// The pen widens the picture itself ((cell - 1) x boxes + pen a side), so its size is given too.
+double PictureMegapixels(const CBoard& board)
+{
+    return static_cast<double>(board.GetBackBuffer().GetWidth()) * board.GetBackBuffer().GetHeight() / 1e6;
+}
+
 // Arguments of the new-game and relayout benchmarks: columns, rows, pen width.
 void WideAndThinPens(benchmark::internal::Benchmark* bench)
 {
@@ -199,6 +205,7 @@ void BM_NewGame(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = usage.ru_maxrss / 1024.0;
+    state.counters["picture_Mpx"] = PictureMegapixels(board);
 }
 BENCHMARK(BM_NewGame)->Args({500, 500, 2})->Apply(WideAndThinPens)->Unit(benchmark::kMillisecond);
 
@@ -229,6 +236,7 @@ void BM_Relayout(benchmark::State& state)
     }
     if (fixture.board.GetCellWidth() != small && fixture.board.GetCellWidth() != large)
         state.SkipWithError("no relayout");
+    state.counters["picture_Mpx"] = PictureMegapixels(fixture.board);
 }
 BENCHMARK(BM_Relayout)->Apply(WideAndThinPens)->Unit(benchmark::kMillisecond);
 
