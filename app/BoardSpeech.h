@@ -14,6 +14,6 @@ std::string DescribeTurn(const CBoard& board);
 // The cursor's dot before its first step ("Dot 1, 1. The arrow keys pick a line."), then
 // the line it crossed: "Line from dot 1, 1 to dot 2, 1, free" (or "green's", "blue's").
 std::string DescribeCursor(const CBoard& board);
-// A claim of `line`, made by `player` with the scores before it at `score1` and `score2`:
-// "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes. Blue to move."
-std::string DescribeClaim(const CBoard& board, int line, int player, int score1, int score2);
+// What a claim did: "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes.
+// Blue to move."
+std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);

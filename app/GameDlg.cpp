@@ -149,28 +149,23 @@ void CGameDlg::OnStartNewGame()
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
 {
-    m_board.ShowCursor(true);
+    m_board.ShowFocusMark(true);
     m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
 }
 
 void CGameDlg::OnBoardKillFocus(NMHDR* /*header*/, LRESULT* /*result*/)
 {
-    m_board.ShowCursor(false);
+    m_board.ShowFocusMark(false);
 }
 
 void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
 {
     const UINT key = reinterpret_cast<NMKEY*>(header)->nVKey;
     if (key == VK_SPACE || key == VK_RETURN) {
-        const int line = m_board.GetHoverLine();
-        const bool free = line != -1 && m_board.GetLine(line).owner == 0;
-        const int player = m_board.GetCurrentPlayer();
-        int score1 = 0, score2 = 0;
-        m_board.GetScores(score1, score2);
-        m_board.ClaimHovered(0, 0);
+        const ClaimResult claim = m_board.ClaimHovered(0, 0);
         UpdateScores();
-        if (free)
-            m_boardArea.SetAccessibleFocusItem(DescribeClaim(m_board, line, player, score1, score2).c_str());
+        if (claim.Claimed())
+            m_boardArea.SetAccessibleFocusItem(DescribeClaim(m_board, claim).c_str());
         return;
     }
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;

@@ -1,5 +1,6 @@
 // The main dialog: the control panel on the left, the board on the right. Its handlers
-// pass the mouse, size and paint events to the board and carry the panel to and from it.
+// pass the mouse, keyboard, size and paint events to the board, carry the panel to and
+// from it, and tell assistive technology what the board says.
 #pragma once
 
 #include "app/ScoreEdit.h"

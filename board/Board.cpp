@@ -46,8 +46,8 @@ void CBoard::NewGame(int columns, int rows, int startPlayer)
     m_bRelayout = false;
     m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
-    m_nCursorColumn = m_nCursorRow = 0;
-    m_nCursorLine = -1;
+    m_cursor = BoardDot();
+    m_nCrossedLine = -1;
     BuildLayout(columns, rows);
     if (m_pOwner != nullptr)
         m_pOwner->InvalidateRect(nullptr, TRUE);
@@ -68,28 +68,33 @@ void CBoard::GetScores(int& player1, int& player2) const
 
 CRect CBoard::GetBoardRect() const
 {
-    const CPoint corner = BoardToClient(0, 0);
-    return CRect(corner.x, corner.y, corner.x + m_backBuffer.GetWidth(), corner.y + m_backBuffer.GetHeight());
+    return BoardToClient(CRect(0, 0, m_backBuffer.GetWidth(), m_backBuffer.GetHeight()));
 }
 
-CPoint CBoard::DotPoint(int column, int row) const
+CRect CBoard::BoardToClient(CRect rect) const
+{
+    rect.OffsetRect(m_nOriginX, m_nOriginY);
+    return rect;
+}
+
+CPoint CBoard::DotPixel(BoardDot dot) const
 {
     if (m_nColumns < 1 || m_nRows < 1)
         return CPoint();
-    column = std::clamp(column, 0, m_nColumns);
-    row = std::clamp(row, 0, m_nRows);
+    const int column = std::clamp(dot.column, 0, m_nColumns);
+    const int row = std::clamp(dot.row, 0, m_nRows);
     // The last column and row of dots lie on the far edges of the last boxes.
     const int x = column < m_nColumns ? m_grid.Column(column)[0].left : m_grid.Column(m_nColumns - 1)[0].right - 1;
     const int y = row < m_nRows ? m_grid.Column(0)[row].top : m_grid.Column(0)[m_nRows - 1].bottom - 1;
     return CPoint(x, y);
 }
 
-int CBoard::LineBetweenDots(int column1, int row1, int column2, int row2) const
+int CBoard::LineBetweenDots(BoardDot one, BoardDot other) const
 {
-    const int column = std::min(column1, column2);
-    const int row = std::min(row1, row2);
-    const bool horizontal = row1 == row2 && std::abs(column1 - column2) == 1;
-    const bool vertical = column1 == column2 && std::abs(row1 - row2) == 1;
+    const int column = std::min(one.column, other.column);
+    const int row = std::min(one.row, other.row);
+    const bool horizontal = one.row == other.row && std::abs(one.column - other.column) == 1;
+    const bool vertical = one.column == other.column && std::abs(one.row - other.row) == 1;
     if (m_pLines == nullptr || !(horizontal || vertical) || column < 0 || row < 0 || column > m_nColumns ||
         row > m_nRows || (horizontal && column == m_nColumns) || (vertical && row == m_nRows))
         return -1;
@@ -103,7 +108,7 @@ int CBoard::LineBetweenDots(int column1, int row1, int column2, int row2) const
     return IndexOf(line);
 }
 
-bool CBoard::LineDots(int line, CPoint& from, CPoint& to) const
+bool CBoard::LineDots(int line, BoardDot& from, BoardDot& to) const
 {
     if (line < 0 || line >= m_nLineCount || m_pLineBox[line] < 0)
         return false;
@@ -113,10 +118,10 @@ bool CBoard::LineDots(int line, CPoint& from, CPoint& to) const
     const int row = m_grid.RowOf(boxIndex);
     const auto slot = std::find(std::begin(box.sides), std::end(box.sides), &m_pLines[line]) - std::begin(box.sides);
     switch (slot) {
-    case kSideBottom: from = CPoint(column, row + 1), to = CPoint(column + 1, row + 1); return true;
-    case kSideRight: from = CPoint(column + 1, row), to = CPoint(column + 1, row + 1); return true;
-    case kSideTop: from = CPoint(column, row), to = CPoint(column + 1, row); return true;
-    case kSideLeft: from = CPoint(column, row), to = CPoint(column, row + 1); return true;
+    case kSideBottom: from = {column, row + 1}, to = {column + 1, row + 1}; return true;
+    case kSideRight: from = {column + 1, row}, to = {column + 1, row + 1}; return true;
+    case kSideTop: from = {column, row}, to = {column + 1, row}; return true;
+    case kSideLeft: from = {column, row}, to = {column, row + 1}; return true;
     default: return false;
     }
 }

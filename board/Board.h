@@ -30,6 +30,24 @@
 class CDC;
 class CWnd;
 
+// A dot by its place in the grid of dots, (0, 0) at the top left; not pixels.
+struct BoardDot {
+    int column = 0;
+    int row = 0;
+    bool operator==(const BoardDot&) const = default;
+};
+
+// What a claim did: the line and the player who took it (-1 and 0 when nothing happened,
+// a claimed line or no line selected), the boxes each player won by it, AutoScore's
+// included, and who moves next.
+struct ClaimResult {
+    int line = -1;
+    int owner = 0;
+    int boxesWon[3] = {0, 0, 0}; // indexed by player
+    int nextPlayer = 0;
+    bool Claimed() const { return line != -1; }
+};
+
 // What the board accepts. Sizes beyond these are refused by a new game, and cell sizes
 // are brought within them, so no size or coordinate computation leaves 32 bits.
 namespace BoardLimits {
@@ -94,19 +112,22 @@ public:
     // applies the origin. Client to board is kept within the int range.
     CPoint ClientToBoard(int x, int y) const;
     CPoint BoardToClient(int x, int y) const { return CPoint(m_nOriginX + x, m_nOriginY + y); }
+    CRect BoardToClient(CRect rect) const;
     static int Opponent(int player) { return player == 1 ? 2 : 1; }
     // Where a dot lies, in board pixels: where the outlines of the boxes around it cross.
-    CPoint DotPoint(int column, int row) const;
+    CPoint DotPixel(BoardDot dot) const;
     // The line joining two neighbouring dots, or -1 when they are not neighbours.
-    int LineBetweenDots(int column1, int row1, int column2, int row2) const;
-    // The dots a line joins, as (column, row), left or top one first; false for no line.
-    bool LineDots(int line, CPoint& from, CPoint& to) const;
+    int LineBetweenDots(BoardDot one, BoardDot other) const;
+    // The dots a line joins, left or top one first; false for no line.
+    bool LineDots(int line, BoardDot& from, BoardDot& to) const;
 
     // --- Rules (board/) ---
     // Mouse position in client pixels: selects the unclaimed line under it, or none.
     void HoverAt(int x, int y);
-    // Gives the hovered line to the current player and scores what it completes.
-    void ClaimHovered(int x, int y);
+    // Gives the selected line (the hovered one, or the one the keyboard cursor picked) to
+    // the current player and scores what it completes. The press position is passed on by
+    // the window and not used.
+    ClaimResult ClaimHovered(int x, int y);
     int SwitchPlayer();
     int CountSides(int column, int row) const;
     int CountSides(int boxIndex) const;
@@ -120,13 +141,13 @@ public:
     // the neighbouring dot (dx, dy of -1, 0 or 1, one of them 0) and selects the line it
     // crossed as the mouse selects a line; at the edge it stays put.
     void MoveCursor(int dx, int dy);
-    // The cursor's focus mark shows while the board has the keyboard focus.
-    void ShowCursor(bool shown);
-    bool IsCursorShown() const { return m_bCursorShown; }
-    int GetCursorColumn() const { return m_nCursorColumn; }
-    int GetCursorRow() const { return m_nCursorRow; }
-    // The line the cursor crossed last, claimed or not; -1 before its first step.
-    int GetCursorLine() const { return m_nCursorLine; }
+    // The focus mark, a ring around the cursor's dot, shows while the board has the keyboard.
+    void ShowFocusMark(bool shown);
+    bool IsFocusMarkShown() const { return m_bFocusMarkShown; }
+    BoardDot GetCursorDot() const { return m_cursor; }
+    // The line the cursor crossed on its last step, claimed or not; -1 before its first
+    // step. (The selected line, GetHoverLine, is that line only while it is free.)
+    int GetCrossedLine() const { return m_nCrossedLine; }
 
     // --- Drawing and relayout (render/) ---
     void SetPenWidth(int width);
@@ -171,6 +192,9 @@ private:
     // Repaint helpers (render/): what a change asks the owner window to bring up to date,
     // always without erasing. The screen then equals a full repaint of the board.
     void MakePens();
+    // How far the players' pens reach either side of a line's centre: half the pen, and a
+    // pixel for the half an odd width rounds either way.
+    int PenReach() const { return EffectivePenWidth() / 2 + 1; }
     // The pixels a line drawn with the players' pen may cover, in board pixels.
     CRect LineExtent(const BoardLine& line) const;
     // DrawLine and MarkBox note where they drew; a claim invalidates that afterwards.
@@ -221,8 +245,7 @@ private:
     std::vector<CRect> m_drawn;         // board pixels drawn since the last repaint request
 
     // The keyboard cursor.
-    int m_nCursorColumn = 0;
-    int m_nCursorRow = 0;
-    int m_nCursorLine = -1;
-    bool m_bCursorShown = false;
+    BoardDot m_cursor;
+    int m_nCrossedLine = -1;
+    bool m_bFocusMarkShown = false;
 };

@@ -63,33 +63,35 @@ void CBoard::MoveCursor(int dx, int dy)
 {
     if (m_pLines == nullptr || std::abs(dx) + std::abs(dy) != 1)
         return;
-    const int column = std::clamp(m_nCursorColumn + dx, 0, m_nColumns);
-    const int row = std::clamp(m_nCursorRow + dy, 0, m_nRows);
-    if (column == m_nCursorColumn && row == m_nCursorRow)
+    const BoardDot next{std::clamp(m_cursor.column + dx, 0, m_nColumns), std::clamp(m_cursor.row + dy, 0, m_nRows)};
+    if (next == m_cursor)
         return;
-    m_nCursorLine = LineBetweenDots(m_nCursorColumn, m_nCursorRow, column, row);
+    m_nCrossedLine = LineBetweenDots(m_cursor, next);
     InvalidateFocusMark();
-    m_nCursorColumn = column;
-    m_nCursorRow = row;
+    m_cursor = next;
     InvalidateFocusMark();
-    SelectLine(m_nCursorLine);
+    SelectLine(m_nCrossedLine);
 }
 
-void CBoard::ShowCursor(bool shown)
+void CBoard::ShowFocusMark(bool shown)
 {
-    if (shown == m_bCursorShown)
+    if (shown == m_bFocusMarkShown)
         return;
-    m_bCursorShown = shown;
+    m_bFocusMarkShown = shown;
     InvalidateFocusMark();
 }
 
-void CBoard::ClaimHovered(int /*x*/, int /*y*/)
+ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
 {
+    ClaimResult result;
     if (m_nHoverLine < 0)
-        return;
+        return result;
     BoardLine& line = m_pLines[m_nHoverLine];
     if (line.owner > 0)
-        return;
+        return result;
+    result.line = m_nHoverLine;
+    result.owner = m_nCurrentPlayer;
+    const int scoresBefore[2] = {m_nScores[0], m_nScores[1]};
     line.owner = m_nCurrentPlayer;
     DrawLine(line);
     NoteClaimedLine(&line, m_pLineBox[m_nHoverLine]);
@@ -99,6 +101,10 @@ void CBoard::ClaimHovered(int /*x*/, int /*y*/)
         ScoreCompletedBoxes();
     InvalidateDrawn();
     SwitchPlayer();
+    for (int player = 1; player <= 2; ++player)
+        result.boxesWon[player] = m_nScores[player - 1] - scoresBefore[player - 1];
+    result.nextPlayer = m_nCurrentPlayer;
+    return result;
 }
 
 int CBoard::SwitchPlayer()

@@ -41,18 +41,18 @@ void CBoard::DrawGrid()
         // One grey line per grid line gives the pixels of every box's outlined rectangle,
         // since neighbouring boxes share their edge pixels; the black insides are the
         // background the buffer already shows.
-        const BoxCell& first = Box(0, 0);
-        const BoxCell& last = Box(m_nColumns - 1, m_nRows - 1);
-        const CRect boxes(first.left, first.top, last.right, last.bottom);
+        // The grid lines run through the dots, from the first to one past the last.
+        const CPoint first = DotPixel({0, 0});
+        const CPoint last = DotPixel({m_nColumns, m_nRows});
         for (int column = 0; column <= m_nColumns; ++column) {
-            const int x = column < m_nColumns ? Box(column, 0).left : last.right - 1;
-            dc.MoveTo(x, boxes.top);
-            dc.LineTo(x, boxes.bottom);
+            const int x = DotPixel({column, 0}).x;
+            dc.MoveTo(x, first.y);
+            dc.LineTo(x, last.y + 1);
         }
         for (int row = 0; row <= m_nRows; ++row) {
-            const int y = row < m_nRows ? Box(0, row).top : last.bottom - 1;
-            dc.MoveTo(boxes.left, y);
-            dc.LineTo(boxes.right, y);
+            const int y = DotPixel({0, row}).y;
+            dc.MoveTo(first.x, y);
+            dc.LineTo(last.x + 1, y);
         }
     }
     ClaimBorder();
@@ -129,10 +129,9 @@ void CBoard::Paint(CDC* paint)
 
 void CBoard::DrawFocusMark(CDC* paint)
 {
-    if (paint == nullptr || !m_bCursorShown || m_pLines == nullptr)
+    if (paint == nullptr || !m_bFocusMarkShown || m_pLines == nullptr)
         return;
-    CRect mark = FocusMarkRect();
-    mark.OffsetRect(m_nOriginX, m_nOriginY);
+    const CRect mark = BoardToClient(FocusMarkRect());
     CPen pen(PS_SOLID, 1, kFocusColour);
     paint->SelectObject(&pen);
     const int saved = paint->SaveDC();

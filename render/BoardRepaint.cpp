@@ -1,6 +1,7 @@
 // What the board asks its window to repaint: the old and the new hover line on a hover
-// change, and what a claim drew. Only those pixels differ from the last paint, so the
-// paint that follows copies only them and the screen equals a full repaint.
+// change, the old and the new focus mark on a cursor step, and what a claim drew. Only
+// those pixels differ from the last paint, so the paint that follows copies only them and
+// the screen equals a full repaint.
 #include "board/Board.h"
 
 #include "platform/Wnd.h"
@@ -21,9 +22,8 @@ long long Area(const CRect& rect) { return static_cast<long long>(rect.Width()) 
 
 CRect CBoard::LineExtent(const BoardLine& line) const
 {
-    // A wide pen is centred on the line: half its width on each side, and one pixel more
-    // for the half an odd width rounds either way. Flat ends stay within the end points.
-    const int reach = EffectivePenWidth() / 2 + 1;
+    // A wide pen is centred on the line; flat ends stay within the end points.
+    const int reach = PenReach();
     CRect extent(std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::max(line.x1, line.x2) + 1,
                  std::max(line.y1, line.y2) + 1);
     extent.InflateRect(reach, reach);
@@ -68,7 +68,7 @@ void CBoard::ForgetDrawn()
 void CBoard::InvalidateBoardPart(CRect part)
 {
     // Everything the board draws on the screen stays within the board rectangle.
-    part.OffsetRect(m_nOriginX, m_nOriginY);
+    part = BoardToClient(part);
     if (m_pOwner != nullptr && part.IntersectRect(part, GetBoardRect()))
         m_pOwner->InvalidateRect(&part, FALSE);
 }
@@ -83,15 +83,15 @@ void CBoard::InvalidateBoard()
 
 CRect CBoard::FocusMarkRect() const
 {
-    // Clear of the widest line through the dot, whatever the pen.
-    const CPoint dot = DotPoint(m_nCursorColumn, m_nCursorRow);
-    const int reach = EffectivePenWidth() / 2 + 3;
+    // Two pixels clear of the widest line through the dot, whatever the pen.
+    const CPoint dot = DotPixel(m_cursor);
+    const int reach = PenReach() + 2;
     return CRect(dot.x - reach, dot.y - reach, dot.x + reach + 1, dot.y + reach + 1);
 }
 
 void CBoard::InvalidateFocusMark()
 {
-    if (m_bCursorShown && m_pLines != nullptr)
+    if (m_bFocusMarkShown && m_pLines != nullptr)
         InvalidateBoardPart(FocusMarkRect());
 }
 

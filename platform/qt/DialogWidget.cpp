@@ -74,9 +74,12 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
         // The arrows, Space and Enter are the area's; Escape, Tab and the rest go on to the dialog.
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        notification.nVKey = chord ? 0 : static_cast<UINT>(FromQtKey(key->key()));
-        if (notification.nVKey == 0)
+        const int virtualKey = FromQtKey(key->key());
+        const bool areas = virtualKey == VK_LEFT || virtualKey == VK_UP || virtualKey == VK_RIGHT ||
+                           virtualKey == VK_DOWN || virtualKey == VK_SPACE || virtualKey == VK_RETURN;
+        if (chord || !areas)
             return false;
+        notification.nVKey = static_cast<UINT>(virtualKey);
         notification.hdr.code = NM_KEYDOWN;
         break;
     }

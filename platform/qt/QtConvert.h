@@ -118,35 +118,32 @@ inline QIcon ToQIcon(std::initializer_list<HICON> icons)
     return result;
 }
 
+// The virtual keys the program names and the Qt keys for them, read both ways; the first
+// Qt key of a virtual key is the one it is sent as (Enter on the keypad is Return too).
+struct KeyPair {
+    int virtualKey;
+    Qt::Key qtKey;
+};
+inline constexpr KeyPair kKeyPairs[] = {
+    {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab},     {VK_RETURN, Qt::Key_Return}, {VK_RETURN, Qt::Key_Enter},
+    {VK_ESCAPE, Qt::Key_Escape},  {VK_SPACE, Qt::Key_Space}, {VK_F1, Qt::Key_F1},         {VK_LEFT, Qt::Key_Left},
+    {VK_UP, Qt::Key_Up},          {VK_RIGHT, Qt::Key_Right}, {VK_DOWN, Qt::Key_Down},
+};
+
 // A virtual key as Qt names it; printable characters by their upper-case letter.
 inline Qt::Key ToQtKey(int key)
 {
-    switch (key) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_F1: return Qt::Key_F1;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    default: return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
-    }
+    for (const KeyPair& pair : kKeyPairs)
+        if (pair.virtualKey == key)
+            return pair.qtKey;
+    return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
 }
 
-// The virtual key of a Qt key a focus area passes on to its dialog, or 0 for the others.
+// The virtual key of a Qt key, or 0 for one the program does not name.
 inline int FromQtKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    default: return 0;
-    }
+    for (const KeyPair& pair : kKeyPairs)
+        if (pair.qtKey == key)
+            return pair.virtualKey;
+    return 0;
 }

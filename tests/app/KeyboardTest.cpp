@@ -11,14 +11,14 @@
 namespace {
 
 // Moves the keyboard cursor to a dot, across first, then up or down.
-void CursorTo(CGameDlg& dialog, CPoint dot)
+void CursorTo(CGameDlg& dialog, BoardDot dot)
 {
     const CBoard& board = dialog.GetBoard();
     // Bounded, so a cursor that does not move fails the test instead of hanging it.
-    for (int step = 0; step < 100 && board.GetCursorColumn() != dot.x; ++step)
-        AfxSimulateKey(&dialog, board.GetCursorColumn() < dot.x ? VK_RIGHT : VK_LEFT);
-    for (int step = 0; step < 100 && board.GetCursorRow() != dot.y; ++step)
-        AfxSimulateKey(&dialog, board.GetCursorRow() < dot.y ? VK_DOWN : VK_UP);
+    for (int step = 0; step < 100 && board.GetCursorDot().column != dot.column; ++step)
+        AfxSimulateKey(&dialog, board.GetCursorDot().column < dot.column ? VK_RIGHT : VK_LEFT);
+    for (int step = 0; step < 100 && board.GetCursorDot().row != dot.row; ++step)
+        AfxSimulateKey(&dialog, board.GetCursorDot().row < dot.row ? VK_DOWN : VK_UP);
 }
 
 // What a game's state is after a claim: every line's and box's owner, scores and turn.
@@ -56,7 +56,7 @@ TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
         for (size_t k = 1; k < std::size(order); ++k) {
             AfxSimulateKey(&dialog, VK_TAB);
             EXPECT_EQ(AfxGetFocusId(&dialog), order[k]) << "Tab " << k;
-            EXPECT_EQ(dialog.GetBoard().IsCursorShown(), order[k] == IDC_BOARD) << "Tab " << k;
+            EXPECT_EQ(dialog.GetBoard().IsFocusMarkShown(), order[k] == IDC_BOARD) << "Tab " << k;
         }
         AfxSimulateKey(&dialog, VK_TAB, false, true);
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BOARD) << "Shift+Tab goes back onto the board";
@@ -71,7 +71,7 @@ TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
         const CBoard& board = dialog.GetBoard();
         StartGame(dialog, "3", "2", true);
         AfxSetFocus(&dialog, IDC_BOARD);
-        ASSERT_TRUE(board.IsCursorShown());
+        ASSERT_TRUE(board.IsFocusMarkShown());
         enum Selection { kSame, kNone, kCrossed };
         struct Step {
             int key;
@@ -86,23 +86,22 @@ TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
             {VK_DOWN, 3, 2, kNone}, {VK_DOWN, 3, 2, kSame},       // a border line, then the bottom edge
             {VK_LEFT, 2, 2, kNone}, {VK_UP, 2, 1, kCrossed},
         };
-        EXPECT_EQ(board.GetCursorColumn(), 0);
-        EXPECT_EQ(board.GetCursorRow(), 0);
+        EXPECT_EQ(board.GetCursorDot(), BoardDot());
         for (const Step& step : steps) {
-            const CPoint from(board.GetCursorColumn(), board.GetCursorRow());
+            const BoardDot from = board.GetCursorDot();
             const int before = board.GetHoverLine();
             AfxSimulateKey(&dialog, step.key);
             const std::string where = std::to_string(step.column) + "," + std::to_string(step.row);
-            ASSERT_EQ(CPoint(board.GetCursorColumn(), board.GetCursorRow()), CPoint(step.column, step.row)) << where;
+            ASSERT_EQ(board.GetCursorDot(), BoardDot(step.column, step.row)) << where;
             if (step.selection == kSame) {
                 EXPECT_EQ(board.GetHoverLine(), before) << where;
                 continue;
             }
             // The line crossed joins the two dots: it lies on the grid line between them.
-            const int crossed = board.GetCursorLine();
+            const int crossed = board.GetCrossedLine();
             ASSERT_GE(crossed, 0) << where;
             const BoardLine& line = board.GetLine(crossed);
-            const CPoint a = board.DotPoint(from.x, from.y), b = board.DotPoint(step.column, step.row);
+            const CPoint a = board.DotPixel(from), b = board.DotPixel({step.column, step.row});
             EXPECT_TRUE(line.x1 >= std::min(a.x, b.x) && line.x2 <= std::max(a.x, b.x) && line.y1 >= std::min(a.y, b.y) &&
                         line.y2 <= std::max(a.y, b.y) && (a.x == b.x ? line.x1 == a.x : line.y1 == a.y))
                 << where;
@@ -111,8 +110,8 @@ TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
         }
         // A new game puts the cursor back on the top-left dot.
         ClickControl(dialog, IDC_START_NEW_GAME);
-        EXPECT_EQ(CPoint(board.GetCursorColumn(), board.GetCursorRow()), CPoint(0, 0));
-        EXPECT_EQ(board.GetCursorLine(), -1);
+        EXPECT_EQ(board.GetCursorDot(), BoardDot());
+        EXPECT_EQ(board.GetCrossedLine(), -1);
     });
 }
 
@@ -133,7 +132,7 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
                 if (free.empty())
                     break;
                 const int line = free[random() % free.size()];
-                CPoint from, to;
+                BoardDot from, to;
                 ASSERT_TRUE(board.LineDots(line, from, to));
                 CursorTo(dialog, from);
                 CursorTo(dialog, to);
@@ -206,13 +205,13 @@ TEST(KeyboardPlay, FocusMarkOnTheScreenOnly)
             const std::vector<COLORREF> picture = BoardPicture(board);
             return std::count(picture.begin(), picture.end(), kFocusColour);
         };
-        const CPoint second = board.DotPoint(1, 1);
-        EXPECT_EQ(whiteOnScreen(board.DotPoint(0, 0)), 0) << "no mark before the board has the focus";
+        const CPoint second = board.DotPixel({1, 1});
+        EXPECT_EQ(whiteOnScreen(board.DotPixel({0, 0})), 0) << "no mark before the board has the focus";
         AfxSetFocus(&dialog, IDC_BOARD);
-        EXPECT_GT(whiteOnScreen(board.DotPoint(0, 0)), 8);
+        EXPECT_GT(whiteOnScreen(board.DotPixel({0, 0})), 8);
         AfxSimulateKey(&dialog, VK_RIGHT);
         AfxSimulateKey(&dialog, VK_DOWN);
-        EXPECT_EQ(whiteOnScreen(board.DotPoint(0, 0)), 0) << "the mark left the first dot";
+        EXPECT_EQ(whiteOnScreen(board.DotPixel({0, 0})), 0) << "the mark left the first dot";
         EXPECT_GT(whiteOnScreen(second), 8);
         EXPECT_EQ(whiteInBuffer(), 0);
         AfxSetFocus(&dialog, IDC_COLUMNS);
