@@ -46,8 +46,6 @@ void CBoard::NewGame(int columns, int rows, int startPlayer)
     m_bRelayout = false;
     m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
-    m_cursor = BoardDot();
-    m_nCrossedLine = -1;
     BuildLayout(columns, rows);
     if (m_pOwner != nullptr)
         m_pOwner->InvalidateRect(nullptr, TRUE);

@@ -137,7 +137,8 @@ public:
     void ClaimBorder();
 
     // --- Keyboard cursor (board/) ---
-    // A cursor sits on a dot, (0, 0) at first and after every new game. A step moves it to
+    // A cursor sits on a dot, (0, 0) at first and after every new game (a refused one leaves
+    // it where it was, with the game). A step moves it to
     // the neighbouring dot (dx, dy of -1, 0 or 1, one of them 0) and selects the line it
     // crossed as the mouse selects a line; at the edge it stays put.
     void MoveCursor(int dx, int dy);

@@ -81,6 +81,9 @@ bool CBoard::BuildNewGame(int columns, int rows)
     m_grid.Swap(grid);
     m_pendingBoxes = std::move(pending);
     m_nCurrentPlayer = m_nStartPlayer;
+    // The keyboard cursor starts every game on the top-left dot.
+    m_cursor = BoardDot();
+    m_nCrossedLine = -1;
     m_nColumns = columns;
     m_nRows = rows;
     m_nScores[0] = m_nScores[1] = 0;

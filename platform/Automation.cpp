@@ -10,6 +10,7 @@
 #include <QMetaEnum>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSpontaneKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -54,7 +55,10 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     }
     const QPointF local = target->mapFrom(top, at);
     QMouseEvent event(type, local, top->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    // As from the window system: only then does a press give its control the keyboard.
+    // (sendEvent would clear the mark; Qt's own test tools hand such events over this way.)
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
 
 void AfxSimulateKey(CWnd* window, int key, bool alt, bool shift)
@@ -75,8 +79,18 @@ void AfxSimulateKey(CWnd* window, int key, bool alt, bool shift)
 
 void AfxSetFocus(CWnd* dialog, int controlId)
 {
-    if (QWidget* control = ControlOf(dialog, controlId))
+    if (QWidget* control = ControlOf(dialog, controlId)) {
+        // A user tabs in the active window; the window system activates it first.
+        control->window()->activateWindow();
         control->setFocus(Qt::TabFocusReason);
+    }
+    AfxProcessEvents();
+}
+
+void AfxActivateWindow(CWnd* window)
+{
+    if (QWidget* top = WidgetOf(window))
+        top->activateWindow();
     AfxProcessEvents();
 }
 

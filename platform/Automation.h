@@ -21,6 +21,9 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point);
 void AfxSimulateKey(CWnd* window, int key, bool alt = false, bool shift = false);
 // Gives a control of the dialog the keyboard focus, as Tab would.
 void AfxSetFocus(CWnd* dialog, int controlId);
+// Makes the window the active one, as a window manager does when the user picks it or a
+// dialog of it closes.
+void AfxActivateWindow(CWnd* window);
 // Focuses a control, selects its text and types `text` over it.
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
 void AfxSimulateResize(CWnd* window, int width, int height);

@@ -49,19 +49,18 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             EXPECT_EQ(seen.readOnly, want.readOnly) << want.name;
             EXPECT_EQ(seen.labelledBy, want.labelledBy) << want.name;
         }
-        // Tab goes through the focusable ones in the order they are read.
-        std::vector<std::string> read, tabbed;
+        // The focusable ones are read in the order Tab visits them (KeyboardPlay tests that order).
+        std::vector<std::string> read, tabOrder;
         for (const AccessibleObject& seen : children)
             if (seen.focusable)
                 read.push_back(seen.name);
-        AfxSetFocus(&dialog, IDC_COLUMNS);
-        for (size_t k = 0; k < read.size(); ++k) {
+        for (const int id : kTabOrder) {
+            AfxSetFocus(&dialog, id);
             const std::vector<AccessibleObject> now = AfxAccessibleChildren(&dialog);
             const auto focused = std::find_if(now.begin(), now.end(), [](const AccessibleObject& o) { return o.focused; });
-            tabbed.push_back(focused != now.end() ? focused->name : "");
-            AfxSimulateKey(&dialog, VK_TAB);
+            tabOrder.push_back(focused != now.end() ? focused->name : "");
         }
-        EXPECT_EQ(tabbed, read);
+        EXPECT_EQ(read, tabOrder);
     });
 }
 

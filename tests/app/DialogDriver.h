@@ -43,6 +43,26 @@ inline CPoint ControlCentre(CWnd& dialog, int id) { return CentreOf(AfxGetContro
 
 inline void ClickControl(CWnd& dialog, int id) { Click(dialog, ControlCentre(dialog, id)); }
 
+// The controls Tab visits, in its order from the first; Tab goes on from the last to the first.
+constexpr int kTabOrder[] = {IDC_COLUMNS,   IDC_ROWS,      IDC_GREEN_STARTS, IDC_START_NEW_GAME,
+                             IDC_PEN_WIDTH, IDC_SAME_SIZE, IDC_AUTOSCORE,    IDC_APPLY,
+                             IDC_SCORE1,    IDC_SCORE2,    IDC_BOARD};
+
+// Types the columns and rows as a user would and presses "Start new game".
+inline void StartGame(CWnd& dialog, const std::string& columns, const std::string& rows)
+{
+    AfxSimulateTyping(&dialog, IDC_COLUMNS, columns);
+    AfxSimulateTyping(&dialog, IDC_ROWS, rows);
+    ClickControl(dialog, IDC_START_NEW_GAME);
+}
+
+// Clicks a check box unless it already shows `checked`.
+inline void SetCheck(CWnd& dialog, int id, bool checked)
+{
+    if ((dialog.IsDlgButtonChecked(id) != BST_UNCHECKED) != checked)
+        ClickControl(dialog, id);
+}
+
 inline COLORREF ScreenPixel(CWnd& dialog, CPoint point)
 {
     CBitmap picture;

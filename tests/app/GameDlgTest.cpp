@@ -1,5 +1,6 @@
 // The real main dialog under the offscreen platform, driven with real Qt events.
 #include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
 #include "app/res/Version.h"
 #include "platform/Menu.h"
 #include "platform/DC.h"
@@ -202,9 +203,7 @@ TEST(GameDialog, ScoreBoxesAreReadOnlyButReachable)
     RunGameDialog([](CGameDlg& dialog) {
         AfxSimulateTyping(&dialog, IDC_SCORE1, "42");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0");
-        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE1);
-        AfxSimulateKey(&dialog, VK_TAB);
-        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE2);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE1) << "it takes the keyboard";
     });
 }
 
@@ -311,14 +310,11 @@ TEST(ScriptedGame, PlaysToTheEnd)
 {
     RunGameDialog([](CGameDlg& dialog) {
         const CBoard& board = dialog.GetBoard();
-        AfxSimulateTyping(&dialog, IDC_COLUMNS, "3");
-        AfxSimulateTyping(&dialog, IDC_ROWS, "3");
-        ClickControl(dialog, IDC_START_NEW_GAME);
+        StartGame(dialog, "3", "3");
         ASSERT_EQ(board.GetColumns(), 3);
         for (int k = 0; k < board.GetLineCount(); ++k) {
-            const BoardLine& line = board.GetLine(k);
-            if (line.owner == 0)
-                Click(dialog, OnBoard((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2));
+            if (board.GetLine(k).owner == 0)
+                Click(dialog, LineMiddle(board, k));
             AfxProcessEvents();
         }
         EXPECT_EQ(ClaimedLines(board), board.GetLineCount());

@@ -21,28 +21,11 @@ void CursorTo(CGameDlg& dialog, BoardDot dot)
         AfxSimulateKey(&dialog, board.GetCursorDot().row < dot.row ? VK_DOWN : VK_UP);
 }
 
-// What a game's state is after a claim: every line's and box's owner, scores and turn.
-std::vector<int> GameState(const CBoard& board)
-{
-    std::vector<int> state;
-    for (int k = 0; k < board.GetLineCount(); ++k)
-        state.push_back(board.GetLine(k).owner);
-    for (int row = 0; row < board.GetRows(); ++row)
-        for (int column = 0; column < board.GetColumns(); ++column)
-            state.push_back(board.GetBox(column, row).owner);
-    int score1 = 0, score2 = 0;
-    board.GetScores(score1, score2);
-    state.insert(state.end(), {score1, score2, board.GetCurrentPlayer()});
-    return state;
-}
 
 void StartGame(CGameDlg& dialog, const char* columns, const char* rows, bool autoScore)
 {
-    AfxSimulateTyping(&dialog, IDC_COLUMNS, columns);
-    AfxSimulateTyping(&dialog, IDC_ROWS, rows);
-    if ((dialog.IsDlgButtonChecked(IDC_AUTOSCORE) != BST_UNCHECKED) != autoScore)
-        ClickControl(dialog, IDC_AUTOSCORE);
-    ClickControl(dialog, IDC_START_NEW_GAME);
+    SetCheck(dialog, IDC_AUTOSCORE, autoScore);
+    StartGame(dialog, columns, rows);
 }
 
 } // namespace
@@ -50,13 +33,12 @@ void StartGame(CGameDlg& dialog, const char* columns, const char* rows, bool aut
 TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
 {
     RunGameDialog([](CGameDlg& dialog) {
-        const int order[] = {IDC_COLUMNS, IDC_ROWS, IDC_GREEN_STARTS, IDC_START_NEW_GAME, IDC_PEN_WIDTH, IDC_SAME_SIZE,
-                             IDC_AUTOSCORE, IDC_APPLY, IDC_SCORE1, IDC_SCORE2, IDC_BOARD, IDC_COLUMNS};
-        ASSERT_EQ(AfxGetFocusId(&dialog), IDC_COLUMNS);
-        for (size_t k = 1; k < std::size(order); ++k) {
+        ASSERT_EQ(AfxGetFocusId(&dialog), kTabOrder[0]);
+        for (size_t k = 1; k <= std::size(kTabOrder); ++k) {
+            const int expected = kTabOrder[k % std::size(kTabOrder)];
             AfxSimulateKey(&dialog, VK_TAB);
-            EXPECT_EQ(AfxGetFocusId(&dialog), order[k]) << "Tab " << k;
-            EXPECT_EQ(dialog.GetBoard().IsFocusMarkShown(), order[k] == IDC_BOARD) << "Tab " << k;
+            EXPECT_EQ(AfxGetFocusId(&dialog), expected) << "Tab " << k;
+            EXPECT_EQ(dialog.GetBoard().IsFocusMarkShown(), expected == IDC_BOARD) << "Tab " << k;
         }
         AfxSimulateKey(&dialog, VK_TAB, false, true);
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BOARD) << "Shift+Tab goes back onto the board";
@@ -122,7 +104,7 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
     for (const bool autoScore : {true, false}) {
         std::mt19937 random(autoScore ? 7 : 8);
         std::vector<int> lines;
-        std::vector<std::vector<int>> states;
+        std::vector<BoardSnapshot> states;
         RunGameDialog([&](CGameDlg& dialog) {
             const CBoard& board = dialog.GetBoard();
             StartGame(dialog, "4", "3", autoScore);
@@ -140,7 +122,7 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
                 AfxSimulateKey(&dialog, round % 2 == 0 ? VK_SPACE : VK_RETURN);
                 ASSERT_GT(board.GetLine(line).owner, 0);
                 lines.push_back(line);
-                states.push_back(GameState(board));
+                states.emplace_back(board);
             }
             EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << "Enter on the board claims, it does not close";
         });
@@ -149,9 +131,8 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
             const CBoard& board = dialog.GetBoard();
             StartGame(dialog, "4", "3", autoScore);
             for (size_t k = 0; k < lines.size(); ++k) {
-                const BoardLine& line = board.GetLine(lines[k]);
-                Click(dialog, board.BoardToClient((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2));
-                ASSERT_EQ(GameState(board), states[k]) << "claim " << k << " (AutoScore " << autoScore << ")";
+                Click(dialog, LineMiddle(board, lines[k]));
+                ASSERT_TRUE(BoardSnapshot(board).SameGame(states[k])) << "claim " << k << " (AutoScore " << autoScore << ")";
             }
             int score1 = 0, score2 = 0;
             board.GetScores(score1, score2);
@@ -166,17 +147,18 @@ TEST(KeyboardPlay, SpaceWithoutASelectionDoesNothingAndThePointerTakesOver)
     RunGameDialog([](CGameDlg& dialog) {
         const CBoard& board = dialog.GetBoard();
         AfxSetFocus(&dialog, IDC_BOARD);
-        const std::vector<int> fresh = GameState(board);
+        const BoardSnapshot fresh(board);
         AfxSimulateKey(&dialog, VK_SPACE);
         AfxSimulateKey(&dialog, VK_RETURN);
-        EXPECT_EQ(GameState(board), fresh) << "nothing selected: nothing claimed";
+        EXPECT_TRUE(BoardSnapshot(board).SameGame(fresh)) << "nothing selected: nothing claimed";
         AfxSimulateKey(&dialog, VK_DOWN);
         AfxSimulateKey(&dialog, VK_RIGHT); // selects the line below box (0, 0)
         const int keyed = board.GetHoverLine();
         ASSERT_NE(keyed, -1);
-        const BoardLine& other = board.GetLine(SideIndex(board, "right", 3, 3));
-        MoveTo(dialog, board.BoardToClient((other.x1 + other.x2) / 2, (other.y1 + other.y2) / 2));
-        EXPECT_EQ(board.GetHoverLine(), SideIndex(board, "right", 3, 3)) << "the pointer took over the selection";
+        const int otherIndex = SideIndex(board, "right", 3, 3);
+        const BoardLine& other = board.GetLine(otherIndex);
+        MoveTo(dialog, LineMiddle(board, otherIndex));
+        EXPECT_EQ(board.GetHoverLine(), otherIndex) << "the pointer took over the selection";
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_GT(other.owner, 0);
         EXPECT_EQ(board.GetLine(keyed).owner, 0);

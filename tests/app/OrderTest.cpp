@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -25,13 +27,18 @@ enum Operation {
     kHover,
     kMinimizeRestore,
     kAboutBox,
+    kFocusBoard,
+    kArrowStep,
+    kSpaceClaim,
+    kEnterClaim,
     kOperationCount
 };
 
 const char* const kOperationNames[kOperationCount] = {
     "resize (cells change)", "resize (cells stay)", "Apply another pen width", "Apply square cells toggled",
     "Apply AutoScore toggled", "new game (same size)", "new game (other size)", "new game (refused size)",
-    "claim", "hover", "minimize and restore", "About box"};
+    "claim", "hover", "minimize and restore", "About box", "focus the board", "an arrow step", "claim by Space",
+    "claim by Enter"};
 
 // What remains of the operations done so far: enough to reach the same board afresh.
 struct Outcome {
@@ -44,6 +51,10 @@ struct Outcome {
     int columns = 20, rows = 20;      // the game on the board
     std::vector<int> claims;          // the lines claimed in it, in order
     int hover = -1;
+    bool boardFocused = false;        // the board has the keyboard
+    int cursorColumn = 0;             // the cursor's dot: the second row once it stepped
+    bool stepped = false;             // the cursor stepped since the game began
+    bool hoverByStep = false;         // the hovered line is the one the last step crossed
 
     std::string Key() const
     {
@@ -51,7 +62,7 @@ struct Outcome {
         key << resized << width << "x" << height << fitted << pen << square << autoScore << columns << "x" << rows << ":";
         for (const int line : claims)
             key << line << ",";
-        key << hover;
+        key << hover << boardFocused << cursorColumn << stepped << hoverByStep;
         return key.str();
     }
 };
@@ -59,9 +70,7 @@ struct Outcome {
 // The board and the screen's board area, as the tests compare them.
 struct Snapshot {
     std::map<std::string, int> facts;
-    std::vector<int> lines;           // owner and end points of every line
-    std::vector<int> boxes;           // owner and rectangle of every box
-    std::vector<COLORREF> picture;    // the back buffer
+    std::optional<BoardSnapshot> board;
     std::vector<COLORREF> screen;     // what the screen shows right of the panel
 };
 
@@ -69,26 +78,13 @@ Snapshot Take(CGameDlg& dialog)
 {
     const CBoard& board = dialog.GetBoard();
     Snapshot shot;
-    int score1 = 0, score2 = 0;
-    board.GetScores(score1, score2);
-    shot.facts = {{"columns", board.GetColumns()},          {"rows", board.GetRows()},
-                  {"cell width", board.GetCellWidth()},     {"cell height", board.GetCellHeight()},
+    shot.facts = {{"cell width", board.GetCellWidth()},     {"cell height", board.GetCellHeight()},
                   {"pen width", board.GetPenWidth()},       {"square cells", board.GetSameSize()},
-                  {"AutoScore", board.GetAutoScore()},      {"player", board.GetCurrentPlayer()},
-                  {"start player", board.GetStartPlayer()}, {"score 1", score1},
-                  {"score 2", score2},                      {"hover line", board.GetHoverLine()},
+                  {"AutoScore", board.GetAutoScore()},      {"start player", board.GetStartPlayer()},
+                  {"focus mark", board.IsFocusMarkShown()}, {"board has the keyboard", AfxGetFocusId(&dialog) == IDC_BOARD},
                   {"buffer width", board.GetBackBuffer().GetWidth()},
                   {"buffer height", board.GetBackBuffer().GetHeight()}};
-    for (int k = 0; k < board.GetLineCount(); ++k) {
-        const BoardLine& line = board.GetLine(k);
-        shot.lines.insert(shot.lines.end(), {line.owner, line.x1, line.y1, line.x2, line.y2});
-    }
-    for (int row = 0; row < board.GetRows(); ++row)
-        for (int column = 0; column < board.GetColumns(); ++column) {
-            const BoxCell& box = board.GetBox(column, row);
-            shot.boxes.insert(shot.boxes.end(), {box.owner, box.left, box.top, box.right, box.bottom});
-        }
-    shot.picture = BoardPicture(board);
+    shot.board.emplace(board);
     CBitmap screen;
     if (AfxGrabScreen(&dialog, screen))
         for (int y = 0; y < screen.GetHeight(); ++y)
@@ -97,33 +93,39 @@ Snapshot Take(CGameDlg& dialog)
     return shot;
 }
 
-CPoint MidPoint(const CBoard& board, int index)
+// A key on the board, which takes the keyboard first as a user's Tab would give it.
+void BoardKey(CGameDlg& dialog, int key, Outcome& outcome)
 {
-    const BoardLine& line = board.GetLine(index);
-    return board.BoardToClient((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+    AfxSetFocus(&dialog, IDC_BOARD);
+    outcome.boardFocused = true;
+    if (key != 0)
+        AfxSimulateKey(&dialog, key);
 }
 
-// The cell size fitting the board to a client area gives.
-std::pair<int, int> FittedCells(const CBoard& board, int width, int height)
+// Claims the selected line by a key, as a click on it would.
+void KeyClaim(CGameDlg& dialog, int key, Outcome& outcome)
 {
-    const int cellWidth = (width - kBoardOriginX) / board.GetColumns();
-    const int cellHeight = (height - kBoardOriginY) / board.GetRows();
-    if (board.GetSameSize())
-        return {std::min(cellWidth, cellHeight), std::min(cellWidth, cellHeight)};
-    return {cellWidth, cellHeight};
+    const int line = dialog.GetBoard().GetHoverLine();
+    BoardKey(dialog, key, outcome);
+    if (line != -1 && std::find(outcome.claims.begin(), outcome.claims.end(), line) == outcome.claims.end())
+        outcome.claims.push_back(line);
+    outcome.hoverByStep = false; // the claimed line stays selected, as after a click
 }
 
-void StartNewGame(CGameDlg& dialog, const std::string& columns, int rows)
+// Steps the cursor one dot right along the second row of dots (the first step goes down
+// to it): the step crosses the top of a box of the second row, an inner line.
+void ArrowStep(CGameDlg& dialog, Outcome& outcome)
 {
-    AfxSimulateTyping(&dialog, IDC_COLUMNS, columns);
-    AfxSimulateTyping(&dialog, IDC_ROWS, std::to_string(rows));
-    ClickControl(dialog, IDC_START_NEW_GAME);
-}
-
-void SetCheck(CGameDlg& dialog, int id, bool checked)
-{
-    if ((dialog.IsDlgButtonChecked(id) != BST_UNCHECKED) != checked)
-        ClickControl(dialog, id);
+    if (!outcome.stepped) {
+        BoardKey(dialog, VK_DOWN, outcome);
+        outcome.stepped = true;
+    }
+    BoardKey(dialog, VK_RIGHT, outcome);
+    const CBoard& board = dialog.GetBoard();
+    const int crossed = SideIndex(board, "above", outcome.cursorColumn, 1);
+    ++outcome.cursorColumn;
+    outcome.hover = board.GetLine(crossed).owner == 0 ? crossed : -1;
+    outcome.hoverByStep = true;
 }
 
 // Does the operation as a user would and notes what of it remains.
@@ -137,14 +139,14 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
         outcome.height = height;
     };
     switch (operation) {
-    case kResizeCellsChange:
-        for (const auto& [width, height] : {std::pair{780, 520}, std::pair{700, 640}}) {
-            if (FittedCells(board, width, height) != std::pair{board.GetCellWidth(), board.GetCellHeight()}) {
-                resize(width, height);
-                break;
-            }
-        }
+    case kResizeCellsChange: {
+        // The first size whose cells the program's own fitting makes differ from now.
+        const std::pair cells{board.GetCellWidth(), board.GetCellHeight()};
+        resize(780, 520);
+        if (std::pair{board.GetCellWidth(), board.GetCellHeight()} == cells)
+            resize(700, 640);
         break;
+    }
     case kResizeCellsStay:
         resize(kBoardOriginX + board.GetCellWidth() * board.GetColumns() + 1,
                kBoardOriginY + board.GetCellHeight() * board.GetRows() + 1);
@@ -154,6 +156,7 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
         AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, std::to_string(outcome.pen));
         ClickControl(dialog, IDC_APPLY);
         outcome.fitted = true;
+        outcome.boardFocused = false;
         break;
     case kApplySquareToggled:
     case kApplyAutoScoreToggled: {
@@ -162,6 +165,7 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
         ClickControl(dialog, operation == kApplySquareToggled ? IDC_SAME_SIZE : IDC_AUTOSCORE);
         ClickControl(dialog, IDC_APPLY);
         outcome.fitted = true;
+        outcome.boardFocused = false;
         break;
     }
     case kNewGameSameSize:
@@ -170,31 +174,37 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
             outcome.columns = outcome.columns == 5 ? 7 : 5;
             outcome.rows = outcome.rows == 4 ? 3 : 4;
         }
-        StartNewGame(dialog, std::to_string(outcome.columns), outcome.rows);
+        StartGame(dialog, std::to_string(outcome.columns), std::to_string(outcome.rows));
         outcome.claims.clear();
         outcome.hover = -1;
         outcome.fitted = true;
+        outcome.boardFocused = false; // the button has the keyboard
+        outcome.cursorColumn = 0;
+        outcome.stepped = false;
         break;
     case kNewGameRefused:
         // The game stays; the hovered line is let go and Apply runs all the same.
-        StartNewGame(dialog, "1", outcome.rows);
+        StartGame(dialog, "1", std::to_string(outcome.rows));
         outcome.hover = -1;
         outcome.fitted = true;
+        outcome.boardFocused = false;
         break;
     case kClaim: {
         // The line below box (1, 1) completes no box on any of these boards, so its claim
         // does the same whatever AutoScore says.
         const int line = SideIndex(board, "below", 1, 1);
         const bool free = board.GetLine(line).owner == 0;
-        Click(dialog, MidPoint(board, line));
+        Click(dialog, LineMiddle(board, line));
         if (free)
             outcome.claims.push_back(line);
         outcome.hover = free || outcome.hover == line ? line : -1;
+        outcome.hoverByStep = false;
         break;
     }
     case kHover:
         outcome.hover = SideIndex(board, "right", 2, 1);
-        MoveTo(dialog, MidPoint(board, outcome.hover));
+        outcome.hoverByStep = false;
+        MoveTo(dialog, LineMiddle(board, outcome.hover));
         break;
     case kMinimizeRestore:
         dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -206,6 +216,19 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
     case kAboutBox:
         AfxRunWhenModal([](CWnd* about) { AfxSimulateKey(about, VK_RETURN); });
         dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        AfxActivateWindow(&dialog); // the window manager's part when the box closes
+        break;
+    case kFocusBoard:
+        BoardKey(dialog, 0, outcome);
+        break;
+    case kArrowStep:
+        ArrowStep(dialog, outcome);
+        break;
+    case kSpaceClaim:
+        KeyClaim(dialog, VK_SPACE, outcome);
+        break;
+    case kEnterClaim:
+        KeyClaim(dialog, VK_RETURN, outcome);
         break;
     case kOperationCount:
         break;
@@ -226,16 +249,39 @@ Snapshot Reach(const Outcome& outcome)
             SetCheck(dialog, IDC_SAME_SIZE, outcome.square);
             SetCheck(dialog, IDC_AUTOSCORE, outcome.autoScore);
             if (outcome.columns != board.GetColumns() || outcome.rows != board.GetRows())
-                StartNewGame(dialog, std::to_string(outcome.columns), outcome.rows);
+                StartGame(dialog, std::to_string(outcome.columns), std::to_string(outcome.rows));
             else
                 ClickControl(dialog, IDC_APPLY);
         }
-        for (const int line : outcome.claims)
-            Click(dialog, MidPoint(board, line));
+        // The cursor's steps, made the way a user makes them; a line hovered when it was
+        // claimed stays hovered, so whichever selected the line last comes last.
+        Outcome keys;
+        const auto steps = [&] {
+            if (outcome.stepped) {
+                BoardKey(dialog, VK_DOWN, keys);
+                for (int column = 0; column < outcome.cursorColumn; ++column)
+                    BoardKey(dialog, VK_RIGHT, keys);
+            }
+        };
+        const auto claims = [&] {
+            for (const int line : outcome.claims)
+                Click(dialog, LineMiddle(board, line));
+        };
+        if (outcome.hoverByStep) {
+            claims();
+            steps();
+        } else {
+            steps();
+            claims();
+        }
+        if (outcome.boardFocused)
+            AfxSetFocus(&dialog, IDC_BOARD);
+        else if (keys.boardFocused)
+            AfxSetFocus(&dialog, IDC_COLUMNS);
         if (board.GetHoverLine() != outcome.hover)
             MoveTo(dialog, outcome.hover == -1 ? board.BoardToClient(board.GetBox(1, 1).left + board.GetCellWidth() / 2,
                                                                      board.GetBox(1, 1).top + board.GetCellHeight() / 2)
-                                               : MidPoint(board, outcome.hover));
+                                               : LineMiddle(board, outcome.hover));
         AfxProcessEvents();
         shot = Take(dialog);
     });
@@ -260,9 +306,11 @@ TEST(OperationOrder, EveryPairEndsAsAFreshProgramReachesItsOutcome)
                 fresh[key] = Reach(outcome);
             const Snapshot& expected = fresh[key];
             EXPECT_EQ(after.facts, expected.facts) << pair;
-            EXPECT_EQ(after.lines, expected.lines) << pair << ": the lines";
-            EXPECT_EQ(after.boxes, expected.boxes) << pair << ": the boxes";
-            EXPECT_TRUE(after.picture == expected.picture) << pair << ": the back buffer";
+            EXPECT_EQ(after.board->lines, expected.board->lines) << pair << ": the lines";
+            EXPECT_EQ(after.board->boxes, expected.board->boxes) << pair << ": the boxes";
+            EXPECT_EQ(after.board->game, expected.board->game) << pair << ": size, scores and turn";
+            EXPECT_EQ(after.board->selection, expected.board->selection) << pair << ": the hovered line and the cursor";
+            EXPECT_TRUE(after.board->picture == expected.board->picture) << pair << ": the back buffer";
             EXPECT_TRUE(after.screen == expected.screen) << pair << ": the screen";
             EXPECT_FALSE(after.screen.empty()) << pair;
         }

@@ -28,8 +28,10 @@ void PrintTo(const RepaintRun& run, std::ostream* out)
 std::string ScreenAgainstFullPaint(CGameDlg& dialog)
 {
     CBitmap screen, full;
-    if (!AfxGrabScreen(&dialog, screen) || !AfxGrabWindow(&dialog, full))
-        return "";
+    if (!AfxGrabScreen(&dialog, screen))
+        return "the screen could not be read";
+    if (!AfxGrabWindow(&dialog, full))
+        return "no full paint could be made";
     if (screen.GetWidth() != full.GetWidth() || screen.GetHeight() != full.GetHeight())
         return "sizes differ";
     for (int y = 0; y < full.GetHeight(); ++y)

@@ -24,32 +24,6 @@ Literal::Line LineOf(const CBoard& board, int index)
     return {line.horizontal, line.x1, line.y1, line.x2, line.y2};
 }
 
-// Everything a refused new game must leave alone.
-struct Snapshot {
-    std::vector<std::tuple<int, int, int, int, int>> lines;
-    std::vector<int> boxOwners;
-    int columns, rows, player, score1, score2, bufferWidth, bufferHeight;
-    std::vector<COLORREF> picture;
-
-    explicit Snapshot(CBoard& board)
-        : columns(board.GetColumns()), rows(board.GetRows()), player(board.GetCurrentPlayer()),
-          bufferWidth(board.GetBackBuffer().GetWidth()), bufferHeight(board.GetBackBuffer().GetHeight())
-    {
-        board.GetScores(score1, score2);
-        for (int k = 0; k < board.GetLineCount(); ++k) {
-            const BoardLine& line = board.GetLine(k);
-            lines.emplace_back(line.x1, line.y1, line.x2, line.y2, line.owner);
-        }
-        for (int j = 0; j < rows; ++j)
-            for (int i = 0; i < columns; ++i)
-                boxOwners.push_back(board.GetBox(i, j).owner);
-        CDC& dc = BoardTestAccess::BackBuffer(board).GetDC();
-        for (int y = 0; y < bufferHeight; ++y)
-            for (int x = 0; x < bufferWidth; ++x)
-                picture.push_back(dc.GetPixel(x, y));
-    }
-    bool operator==(const Snapshot&) const = default;
-};
 
 } // namespace
 
@@ -117,14 +91,15 @@ TEST(BoardLayout, RefusedSizesChangeNothingButStartPlayerAndHover)
     PaintedBoard fixture(4, 3);
     CBoard& board = fixture.board;
     ASSERT_EQ(RunScript(board, {"autoscore off", "below (0,0)", "right (0,0)", "below (1,1)"}), "");
-    const Snapshot before(board);
+    const BoardSnapshot before(board);
     const std::vector<std::pair<int, int>> refused = {{1, 5}, {5, 1}, {0, 0}, {-3, 4}, {4, -3}, {1001, 2}, {2, 1001},
                                                       {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 2}};
     for (const auto& [columns, rows] : refused) {
         board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40); // onto a line, so the new game has a hover to clear
         fixture.owner.invalidations.clear();
         board.NewGame(columns, rows, 2);
-        EXPECT_TRUE(Snapshot(board) == before) << columns << " x " << rows;
+        const BoardSnapshot after(board);
+        EXPECT_TRUE(after.SameGame(before) && after.picture == before.picture) << columns << " x " << rows;
         EXPECT_EQ(board.GetStartPlayer(), 2);
         EXPECT_EQ(board.GetHoverLine(), -1);
         ASSERT_EQ(fixture.owner.invalidations.size(), 1u);

@@ -217,7 +217,8 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             const int pressed = free[random() % free.size()];
             ASSERT_FALSE(mode == kOn && free.size() == 1) << "a press met the last line with AutoScore on throughout";
             const BoardLine& line = board.GetLine(pressed);
-            board.HoverAt(kBoardOriginX + (line.x1 + line.x2) / 2, kBoardOriginY + (line.y1 + line.y2) / 2);
+            const CPoint middle = LineMiddle(board, pressed);
+            board.HoverAt(middle.x, middle.y);
             ASSERT_EQ(board.GetHoverLine(), pressed);
             const int mover = board.GetCurrentPlayer();
             board.ClaimHovered(0, 0);

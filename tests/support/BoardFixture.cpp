@@ -58,9 +58,8 @@ namespace {
 
 void MoveOnto(CBoard& board, int index)
 {
-    const BoardLine& line = board.GetLine(index);
-    const CRect origin = board.GetBoardRect();
-    board.HoverAt(origin.left + (line.x1 + line.x2) / 2, origin.top + (line.y1 + line.y2) / 2);
+    const CPoint middle = LineMiddle(board, index);
+    board.HoverAt(middle.x, middle.y);
 }
 
 } // namespace
@@ -171,4 +170,28 @@ std::string CheckInvariants(const CBoard& board)
 std::string CheckScores(const CBoard& board)
 {
     return CheckBoxes(board, false);
+}
+
+CPoint LineMiddle(const CBoard& board, int index)
+{
+    const BoardLine& line = board.GetLine(index);
+    return board.BoardToClient((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+}
+
+BoardSnapshot::BoardSnapshot(const CBoard& board) : picture(BoardPicture(board))
+{
+    for (int k = 0; k < board.GetLineCount(); ++k) {
+        const BoardLine& line = board.GetLine(k);
+        lines.insert(lines.end(), {line.owner, line.x1, line.y1, line.x2, line.y2});
+    }
+    for (int row = 0; row < board.GetRows(); ++row) {
+        for (int column = 0; column < board.GetColumns(); ++column) {
+            const BoxCell& box = board.GetBox(column, row);
+            boxes.insert(boxes.end(), {box.owner, box.left, box.top, box.right, box.bottom});
+        }
+    }
+    int score1 = 0, score2 = 0;
+    board.GetScores(score1, score2);
+    game = {board.GetColumns(), board.GetRows(), score1, score2, board.GetCurrentPlayer()};
+    selection = {board.GetHoverLine(), board.GetCursorDot().column, board.GetCursorDot().row, board.GetCrossedLine()};
 }

@@ -61,6 +61,24 @@ std::string FirstDifference(CBoard& one, CBoard& two);
 // The indices of the lines no one has claimed yet.
 std::vector<int> FreeLines(const CBoard& board);
 
+// The client point at the middle of a line, where the board's window shows it.
+CPoint LineMiddle(const CBoard& board, int index);
+
+// Everything of a game that can be told apart: every line's owner and end points, every
+// box's owner and rectangle, the size, scores and turn, the selection and the picture.
+struct BoardSnapshot {
+    explicit BoardSnapshot(const CBoard& board);
+    bool operator==(const BoardSnapshot&) const = default;
+    // The game alone: lines, boxes, size, scores and turn.
+    bool SameGame(const BoardSnapshot& other) const { return lines == other.lines && boxes == other.boxes && game == other.game; }
+
+    std::vector<int> lines;
+    std::vector<int> boxes;
+    std::vector<int> game;      // columns, rows, both scores, the player to move
+    std::vector<int> selection; // the hovered line, the cursor's dot and the line it crossed
+    std::vector<COLORREF> picture;
+};
+
 // The index of a named side of a box: "below", "right", "above" or "left".
 int SideIndex(const CBoard& board, const std::string& side, int column, int row);
 
