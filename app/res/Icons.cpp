@@ -2,12 +2,12 @@
 // and a transparent ground. 128 holds both players' marks; 129 and 130 one each.
 #include "app/res/Icons.h"
 
+// Every icon's four colours, in the XPM form each picture's rows refer to.
+#define ICON_PALETTE "  c None", "k c #000000", "g c #00FF00", "b c #0000FF"
+
 const char* const kIconProgram32[] = {
     "32 32 4 1",
-    "  c None",
-    "k c #000000",
-    "g c #00FF00",
-    "b c #0000FF",
+    ICON_PALETTE,
     "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
     "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
     "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
@@ -43,10 +43,7 @@ const char* const kIconProgram32[] = {
 
 const char* const kIconProgram16[] = {
     "16 16 4 1",
-    "  c None",
-    "k c #000000",
-    "g c #00FF00",
-    "b c #0000FF",
+    ICON_PALETTE,
     "kkkkkkkkkkkkkkkk",
     "kkkkkkkkkkkkkkkk",
     "kkbbkkggggkkbbkk",
@@ -66,10 +63,7 @@ const char* const kIconProgram16[] = {
 
 const char* const kIconGreenRing32[] = {
     "32 32 4 1",
-    "  c None",
-    "k c #000000",
-    "g c #00FF00",
-    "b c #0000FF",
+    ICON_PALETTE,
     "                                ",
     "                                ",
     "                                ",
@@ -105,10 +99,7 @@ const char* const kIconGreenRing32[] = {
 
 const char* const kIconBlueCross32[] = {
     "32 32 4 1",
-    "  c None",
-    "k c #000000",
-    "g c #00FF00",
-    "b c #0000FF",
+    ICON_PALETTE,
     "                                ",
     "                                ",
     "                                ",

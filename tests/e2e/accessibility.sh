@@ -5,9 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=${1:-build/tarnhold}
 source tests/e2e/xsession.sh
-load_layout
 start_display
-export COLUMNS_X COLUMNS_Y BOARD_X BOARD_Y GREEN BLUE
 # The system's Python, which has the accessibility bindings.
 dbus-run-session -- /usr/bin/python3 tests/e2e/screenreader.py "$TARNHOLD" "$work" 2>&1 |
   grep -v -E "fd limit|XDG_RUNTIME_DIR|Activating service|Successfully activated|SpiRegistry daemon"

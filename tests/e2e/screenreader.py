@@ -3,40 +3,25 @@
 (names, roles, states, labels, reading order), then a short game played with the keyboard
 alone, heard through the bus's events, seen on screenshots and read back from the board.
 
-Run by accessibility.sh inside dbus-run-session on an X display, with the layout facts of
-tarnhold_layout in the environment. Prints a line a check and "N passed, N failed"."""
+Run by accessibility.sh inside dbus-run-session on an X display. Prints a line a check
+and "N passed, N failed"."""
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import Window, check, exit_status, finish, keys as send_keys, load_layout, start  # noqa: E402
+
 TARNHOLD, WORK = sys.argv[1], sys.argv[2]
-facts = {name: int(os.environ[name]) for name in ("COLUMNS_X", "COLUMNS_Y", "BOARD_X", "BOARD_Y")}
-colours = {name: os.environ[name].lower() for name in ("GREEN", "BLUE")}
-passed = failed = 0
-
-
-def check(ok, what, seen=None):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("ok:", what)
-    else:
-        failed += 1
-        print("FAILED:", what, "" if seen is None else f"(seen: {seen!r})")
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
+facts = load_layout(TARNHOLD)
 
 # The accessibility bus, as a desktop session starts it, and the game told to use it.
-launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 time.sleep(0.5)
-game = subprocess.Popen([TARNHOLD], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+game = start([TARNHOLD], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
 
 
 def find_window():
@@ -49,12 +34,8 @@ def find_window():
 
 
 window = find_window()
-check(window is not None, "the game is on the accessibility bus")
-if window is None:
-    game.kill()
-    launcher.kill()
-    print(f"screen reader: {passed} passed, {failed} failed")
-    sys.exit(1)
+if not check(window is not None, "the game is on the accessibility bus"):
+    finish("screen reader")
 
 # The tree, in the order a screen reader reads it.
 children = list(window)
@@ -109,16 +90,16 @@ def heard_of(kind, name):
 
 
 # Keyboard alone from here: a click only puts the window's focus on its first box.
-wid = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Tarnhold 1.0 by Velmar").split()[0]
-geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", wid).split())
-origin = (int(geometry["X"]), int(geometry["Y"]))
-run("xdotool", "mousemove", "--sync", str(origin[0] + facts["COLUMNS_X"]), str(origin[1] + facts["COLUMNS_Y"]), "click", "1")
-run("xdotool", "mousemove", "--sync", "0", "0")
+main = Window()
+if not check(main.id is not None, "the game's window is on the screen"):
+    finish("screen reader")
+main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])
+main.move(-main.x, -main.y)
 pump(0.5)
 
 
 def keys(*names):
-    run("xdotool", "key", "--delay", "60", *names)
+    send_keys(*names)
     pump()
 
 
@@ -141,18 +122,16 @@ check(heard_of("object:property-change:accessible-description", "Board, 20 by 20
 check(board.description == "Blue to move. Green 0, Blue 1.", "the board's description after the claim", board.description)
 
 # The screen shows the same game, and the cursor's focus mark.
-shot = os.path.join(WORK, "keyboard.png")
-run("import", "-window", "root", shot)
+shot = main.shoot(os.path.join(WORK, "keyboard.png"))
 
 
 def pixel(x, y):
-    return run("/usr/bin/convert", shot, "-format",
-               f"%[hex:u.p{{{origin[0] + facts['BOARD_X'] + x},{origin[1] + facts['BOARD_Y'] + y}}}]", "info:").strip().lower()
+    return main.pixel(shot, facts["BOARD_X"] + x, facts["BOARD_Y"] + y)
 
 
-check(pixel(20, 11) == colours["GREEN"], "the line green claimed is green on the screen", pixel(20, 11))
-check(pixel(11, 20) == colours["BLUE"], "AutoScore's line is blue", pixel(11, 20))
-check(pixel(11, 11) == colours["BLUE"], "box (1, 1) holds blue's cross", pixel(11, 11))
+check(pixel(20, 11) == facts["GREEN"], "the line green claimed is green on the screen", pixel(20, 11))
+check(pixel(11, 20) == facts["BLUE"], "AutoScore's line is blue", pixel(11, 20))
+check(pixel(11, 11) == facts["BLUE"], "box (1, 1) holds blue's cross", pixel(11, 11))
 # The cursor is on the dot at board pixel (20, 20); its ring lies 4 pixels out with the 2-pixel pen.
 marks = [pixel(x, y) for x, y in ((16, 16), (24, 16), (16, 24), (24, 24))]
 check(all(mark == "ffffff" for mark in marks), "the focus mark rings the cursor's dot", marks)
@@ -167,12 +146,6 @@ scores = [by_name[name].queryText().getText(0, -1) for name in
 check(scores == ["0", "1"], "the score boxes read 0 and 1", scores)
 
 keys("Escape")
-try:
-    status = game.wait(timeout=5)
-except subprocess.TimeoutExpired:
-    status = "running"
-    game.kill()
+status = exit_status(game)
 check(status == 0, "Escape on the board ends the program with status 0", status)
-launcher.terminate()
-print(f"screen reader: {passed} passed, {failed} failed")
-sys.exit(0 if failed == 0 else 1)
+finish("screen reader")
