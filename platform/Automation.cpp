@@ -228,6 +228,16 @@ bool AfxIsMenuOpen(CWnd* window)
     return false;
 }
 
+CRect AfxGetOpenMenuRect(CWnd* window)
+{
+    QWidget* top = WidgetOf(window);
+    if (top != nullptr)
+        for (const QMenu* menu : top->findChildren<QMenu*>())
+            if (menu->isVisible())
+                return FromQRect(QRect(top->mapFromGlobal(menu->geometry().topLeft()), menu->size()));
+    return CRect();
+}
+
 void AfxCloseMenus(CWnd* window)
 {
     if (QWidget* top = WidgetOf(window))

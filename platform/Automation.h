@@ -50,6 +50,8 @@ int AfxGetFocusId(CWnd* dialog);
 bool AfxIsWindowVisible(CWnd* window);
 // True while a pop-up menu of the window is open.
 bool AfxIsMenuOpen(CWnd* window);
+// Where the open menu of the window lies, in its client pixels; empty when none is open.
+CRect AfxGetOpenMenuRect(CWnd* window);
 void AfxCloseMenus(CWnd* window);
 
 // An object as assistive technology sees it, as a screen reader reads it.

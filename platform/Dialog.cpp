@@ -263,3 +263,11 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
+
+void CDialog::MapDialogRect(CRect* rect) const
+{
+    if (rect == nullptr)
+        return;
+    *rect = CRect(DialogUnitsToPixelsX(rect->left), DialogUnitsToPixelsY(rect->top), DialogUnitsToPixelsX(rect->right),
+                  DialogUnitsToPixelsY(rect->bottom));
+}

@@ -2,6 +2,7 @@
 // chains, pen widths, resizes and new games, what the window system shows is pixel for
 // pixel what a paint of the whole window gives.
 #include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,9 @@ TEST_P(ScreenAfterEveryEvent, EqualsAFullRepaint)
                     what = "arrow key";
                 }
             } else if (roll < 86) {
-                applyPen(1 + pick(6));
+                // Pens below 0 (drawn as 0) and pens wider than a cell among the usual ones.
+                const int pens[] = {-3, 0, 1, 2, 3, 4, 5, 6, 25, 60};
+                applyPen(pens[pick(static_cast<int>(std::size(pens)))]);
                 what = "pen width " + std::to_string(board.GetPenWidth());
             } else if (roll < 90) {
                 ClickControl(dialog, IDC_AUTOSCORE);
@@ -128,6 +131,42 @@ INSTANTIATE_TEST_SUITE_P(Repaint, ScreenAfterEveryEvent,
                          testing::Values(RepaintRun{1, "3", "2", 6, true}, RepaintRun{2, "5", "4", 1, true},
                                          RepaintRun{3, "20", "20", 2, true}, RepaintRun{4, "12", "3", 4, true},
                                          RepaintRun{5, "150", "150", 1, false}, RepaintRun{6, "2", "7", 3, true},
-                                         RepaintRun{7, "40", "30", 5, true}));
+                                         RepaintRun{7, "40", "30", 5, true}, RepaintRun{8, "6", "5", -4, true},
+                                         RepaintRun{9, "8", "6", 40, true}));
+
+// Chains long enough to pass every threshold of the repaint (32 rectangles, then half the
+// board), and a resize with boxes won in every row and column, at pens below 0, thin and
+// wider than a cell: the screen equals a full repaint after each.
+TEST(Repaint, LongChainsAndARelayoutOfAFullBoard)
+{
+    for (const int pen : {-3, 2, 25}) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, std::to_string(pen));
+            SetCheck(dialog, IDC_AUTOSCORE, false);
+            StartGame(dialog, "30", "6");
+            // Rows 0 to 4 each get their bottom lines: every box of them has three sides
+            // once its neighbours' lines are in (AutoScore off, so nothing is won yet).
+            for (int row = 0; row + 1 < board.GetRows(); row += 2)
+                for (int column = 0; column < board.GetColumns(); ++column)
+                    Click(dialog, LineMiddle(board, SideIndex(board, "below", column, row)));
+            ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "pen " << pen << ": before the chains";
+            SetCheck(dialog, IDC_AUTOSCORE, true);
+            ClickControl(dialog, IDC_APPLY);
+            // One press sets off chains through the rows: far more than 32 rectangles.
+            int score1 = 0, score2 = 0;
+            Click(dialog, LineMiddle(board, SideIndex(board, "right", 0, 1)));
+            board.GetScores(score1, score2);
+            ASSERT_GE(score1 + score2, 60) << "pen " << pen;
+            ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "pen " << pen << ": after the chains";
+            for (const int line : FreeLines(board))
+                Click(dialog, LineMiddle(board, line));
+            board.GetScores(score1, score2);
+            ASSERT_EQ(score1 + score2, 180) << "pen " << pen << ": every box won";
+            AfxSimulateResize(&dialog, 900, 520);
+            ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "pen " << pen << ": after the resize";
+        });
+    }
+}
 
 } // namespace

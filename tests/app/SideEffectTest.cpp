@@ -1,0 +1,212 @@
+// What else an action does: each key the board takes and each click on the panel changes
+// what it should and nothing beside it (the panel's settings, the keyboard, the other
+// controls); Enter on the board claims and does not apply; the window menu opens at the
+// pointer; text controls are as wide as their text needs; a freed picture's memory goes
+// back to the system.
+#include "app/res/Resources.h"
+#include "platform/Resources.h"
+#include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+// The panel as a user sees it, and the board's settings behind it.
+std::map<std::string, std::string> PanelState(CGameDlg& dialog)
+{
+    std::map<std::string, std::string> state;
+    for (const auto& [name, id] : {std::pair{"columns", IDC_COLUMNS}, {"rows", IDC_ROWS}, {"pen", IDC_PEN_WIDTH},
+                                   {"score 1", IDC_SCORE1}, {"score 2", IDC_SCORE2}})
+        state[name] = dialog.GetDlgItemText(id);
+    for (const auto& [name, id] : {std::pair{"green starts", IDC_GREEN_STARTS}, {"square cells", IDC_SAME_SIZE},
+                                   {"AutoScore", IDC_AUTOSCORE}})
+        state[name] = dialog.IsDlgButtonChecked(id) != BST_UNCHECKED ? "checked" : "clear";
+    const CBoard& board = dialog.GetBoard();
+    state["board pen"] = std::to_string(board.GetPenWidth());
+    state["board square cells"] = std::to_string(board.GetSameSize());
+    state["board AutoScore"] = std::to_string(board.GetAutoScore());
+    state["board start player"] = std::to_string(board.GetStartPlayer());
+    state["board cells"] = std::to_string(board.GetCellWidth()) + "x" + std::to_string(board.GetCellHeight());
+    state["keyboard"] = std::to_string(AfxGetFocusId(&dialog));
+    return state;
+}
+
+} // namespace
+
+// Each key the board takes does its own work on the board and nothing else: the panel,
+// what it holds typed but not applied, and the keyboard stay as they were.
+TEST(SideEffects, BoardKeysTouchNothingBeyondTheBoard)
+{
+    const struct {
+        const char* name;
+        int key;
+    } keys[] = {{"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN}, {"Space", VK_SPACE}, {"Enter", VK_RETURN}};
+    for (const auto& [name, key] : keys) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            // Typed but not applied: a key that reached the dialog's Apply would apply them.
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "5");
+            ClickControl(dialog, IDC_SAME_SIZE);
+            AfxSetFocus(&dialog, IDC_BOARD);
+            AfxSimulateKey(&dialog, VK_RIGHT);
+            AfxSimulateKey(&dialog, VK_DOWN); // the cursor on dot (1, 1), the line above it selected
+            ASSERT_NE(board.GetHoverLine(), -1);
+            const int selected = board.GetHoverLine();
+            std::map<std::string, std::string> before = PanelState(dialog);
+            AfxSimulateKey(&dialog, key);
+            std::map<std::string, std::string> after = PanelState(dialog);
+            if (key == VK_SPACE || key == VK_RETURN) {
+                EXPECT_GT(board.GetLine(selected).owner, 0) << name << " claims the selected line";
+                // A claim shows its scores, and only those.
+                int score1 = 0, score2 = 0;
+                board.GetScores(score1, score2);
+                EXPECT_EQ(after["score 1"], std::to_string(score1)) << name;
+                EXPECT_EQ(after["score 2"], std::to_string(score2)) << name;
+                after["score 1"] = before["score 1"];
+                after["score 2"] = before["score 2"];
+            } else {
+                EXPECT_EQ(board.GetLine(selected).owner, 0) << name << " claims nothing";
+            }
+            EXPECT_EQ(after, before) << name << " changed the panel, the settings or the keyboard";
+            EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << name;
+        });
+    }
+}
+
+// A click on a box or check box of the panel gives it the keyboard and changes that
+// control alone (a check box its own mark); the keys typed next go there.
+TEST(SideEffects, PanelClicksGiveTheKeyboardAndChangeOnlyTheirControl)
+{
+    const struct {
+        const char* name;
+        int id;
+        const char* changes; // the one entry of the panel's state the click changes, if any
+    } clicks[] = {{"columns box", IDC_COLUMNS, ""},          {"rows box", IDC_ROWS, ""},
+                  {"pen width box", IDC_PEN_WIDTH, ""},      {"green starts", IDC_GREEN_STARTS, "green starts"},
+                  {"square cells", IDC_SAME_SIZE, "square cells"}, {"AutoScore", IDC_AUTOSCORE, "AutoScore"},
+                  {"score box", IDC_SCORE1, ""}};
+    for (const auto& click : clicks) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            AfxSetFocus(&dialog, IDC_BOARD);
+            std::map<std::string, std::string> before = PanelState(dialog);
+            const BoardSnapshot board(dialog.GetBoard());
+            ClickControl(dialog, click.id);
+            std::map<std::string, std::string> after = PanelState(dialog);
+            EXPECT_EQ(AfxGetFocusId(&dialog), click.id) << click.name << " takes the keyboard";
+            EXPECT_FALSE(dialog.GetBoard().IsFocusMarkShown()) << click.name;
+            if (*click.changes != '\0') {
+                EXPECT_NE(after[click.changes], before[click.changes]) << click.name;
+                before.erase(click.changes);
+                after.erase(click.changes);
+            }
+            before.erase("keyboard");
+            after.erase("keyboard");
+            EXPECT_EQ(after, before) << click.name << " changed another control or a setting";
+            EXPECT_TRUE(BoardSnapshot(dialog.GetBoard()) == board) << click.name << " changed the board";
+        });
+    }
+    // Typing after a click goes into the box clicked.
+    RunGameDialog([](CGameDlg& dialog) {
+        AfxSetFocus(&dialog, IDC_BOARD);
+        ClickControl(dialog, IDC_ROWS);
+        AfxSimulateKey(&dialog, '7');
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ROWS).find('7') != std::string::npos, true) << dialog.GetDlgItemText(IDC_ROWS);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
+    });
+}
+
+// Enter on the board claims the selected line; it does not press the default button, so
+// a pen width typed but not applied stays unapplied.
+TEST(SideEffects, EnterOnTheBoardClaimsAndDoesNotApply)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "7");
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AfxSimulateKey(&dialog, VK_DOWN);
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        const int line = board.GetHoverLine();
+        ASSERT_NE(line, -1);
+        AfxSimulateKey(&dialog, VK_RETURN);
+        EXPECT_GT(board.GetLine(line).owner, 0);
+        EXPECT_EQ(board.GetPenWidth(), 2) << "Enter on the board applied the panel";
+        // Enter in a box of the panel does apply.
+        AfxSetFocus(&dialog, IDC_PEN_WIDTH);
+        AfxSimulateKey(&dialog, VK_RETURN);
+        EXPECT_EQ(board.GetPenWidth(), 7);
+    });
+}
+
+// The window menu opens where the right click was.
+TEST(SideEffects, WindowMenuOpensAtThePointer)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        for (const CPoint at : {CentreOf(AfxGetItemRect(&dialog, kPenWidthLabelItem)), CPoint(20, 150), CPoint(150, 420)}) {
+            AfxSimulateMouse(&dialog, WM_RBUTTONDOWN, at);
+            AfxSimulateMouse(&dialog, WM_RBUTTONUP, at);
+            const CRect menu = AfxGetOpenMenuRect(&dialog);
+            EXPECT_FALSE(menu.IsRectEmpty());
+            EXPECT_EQ(CPoint(menu.left, menu.top), at) << "the menu's corner";
+            AfxCloseMenus(&dialog);
+        }
+    });
+}
+
+// A check box or label whose text needs more than its template width takes the width it
+// needs; every other control keeps its template's place and size.
+TEST(SideEffects, TextControlsAsWideAsTheirTextNeedsOthersAsTheTemplateSays)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const DLGTEMPLATE* dialogTemplate = AfxFindDialogTemplate(IDD_TARNHOLD_DIALOG);
+        ASSERT_NE(dialogTemplate, nullptr);
+        int widened = 0;
+        for (int k = 0; k < dialogTemplate->itemCount; ++k) {
+            const DLGITEMTEMPLATE& item = dialogTemplate->items[k];
+            if (item.iconId != 0 || std::strcmp(item.className, "FOCUSAREA") == 0)
+                continue; // icons take their own size; the board's area follows the board
+            // The template's place and size, each in pixels.
+            CRect place(item.x, item.y, item.cx, item.cy);
+            dialog.MapDialogRect(&place);
+            const CRect shown = AfxGetItemRect(&dialog, k);
+            const std::string text = item.text;
+            EXPECT_EQ(CPoint(shown.left, shown.top), CPoint(place.left, place.top)) << text;
+            EXPECT_EQ(shown.Height(), place.bottom) << text;
+            const bool checkBox = (item.style & 0xF) == BS_AUTOCHECKBOX && std::strcmp(item.className, "BUTTON") == 0;
+            const bool label = std::strcmp(item.className, "STATIC") == 0 && !text.empty();
+            if (text == "Green player starts" || text == "x and y have same size") {
+                EXPECT_GT(shown.Width(), place.right) << text << " is widened to fit";
+                ++widened;
+            } else if (checkBox || label) {
+                EXPECT_GE(shown.Width(), place.right) << "'" << text << "' is never narrowed";
+            } else {
+                EXPECT_EQ(shown.Width(), place.right) << "'" << text << "' keeps its template width";
+            }
+        }
+        EXPECT_EQ(widened, 2);
+    });
+}
+
+// A large picture, once freed, goes back to the system: the heap keeps nothing of it,
+// even with a smaller block made after it.
+TEST(SideEffects, AFreedLargePictureGoesBackToTheSystem)
+{
+    const struct mallinfo2 before = mallinfo2();
+    {
+        CBitmap picture;
+        ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, 4000, 4000)); // 61 MiB
+        const struct mallinfo2 holding = mallinfo2();
+        EXPECT_GE(holding.hblkhd, before.hblkhd + 60'000'000) << "a mapping of its own";
+        std::vector<char> after(100'000); // a block made after it, as the program makes them
+        picture.DeleteObject();
+        const struct mallinfo2 freed = mallinfo2();
+        EXPECT_LE(freed.hblkhd, before.hblkhd + 1'000'000) << "the mapping is gone";
+        EXPECT_LE(freed.fordblks, before.fordblks + 16'000'000) << "the heap does not keep it";
+    }
+}
