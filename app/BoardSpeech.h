@@ -1,6 +1,6 @@
 // What the board says to a listener: its name, whose turn it is and the scores, the line
-// the keyboard cursor crossed, and what a claim did. Dots are counted from 1, column
-// first, from the top left, as a listener counts them.
+// the keyboard cursor crossed, and what a claim did; and what the panel's buttons did.
+// Dots are counted from 1, column first, from the top left, as a listener counts them.
 #pragma once
 
 #include "board/Board.h"
@@ -9,11 +9,31 @@
 
 // "Board, 20 by 20 boxes".
 std::string DescribeBoard(const CBoard& board);
-// "Green to move. Green 3, Blue 2."
+// "Green to move. Green 3, Blue 2."; once every line is claimed, "Every line is claimed.
+// Final score: Green 7, Blue 5."
 std::string DescribeTurn(const CBoard& board);
+// How many lines no one has claimed yet.
+int FreeLineCount(const CBoard& board);
 // The cursor's dot before its first step ("Dot 1, 1. The arrow keys pick a line."), then
-// the line it crossed: "Line from dot 1, 1 to dot 2, 1, free" (or "green's", "blue's").
+// the line it crossed and the boxes beside it: "Line from dot 1, 2 to dot 2, 2, free. The
+// box above has 2 sides. The box below is blue's." (or "green's", "blue's" for the line).
 std::string DescribeCursor(const CBoard& board);
-// What a claim did: "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes.
-// Blue to move."
+// A step off the board: "Edge of the board: the cursor stays on dot 1, 1."
+std::string DescribeEdge(const CBoard& board);
+// Why Space or Enter claimed nothing: no line picked, or the picked line is claimed.
+std::string DescribeNoClaim(const CBoard& board);
+// What a claim did: "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes."
+// (whose turn it is next, and the scores, are the turn's: DescribeTurn)
 std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
+
+// What the dialog says of the panel's two buttons.
+struct BoardSettings {
+    int penWidth;
+    bool sameSize, autoScore;
+    int cellWidth, cellHeight;
+    static BoardSettings Of(const CBoard& board);
+};
+// "New game of 5 by 3 boxes. Blue moves first.", or why none began.
+std::string DescribeNewGame(const CBoard& board, bool started);
+// What Apply changed: "Applied. Pen width 4. Cells of 30 by 30 pixels.", or "Nothing changed."
+std::string DescribeApply(const BoardSettings& before, const BoardSettings& after);

@@ -114,8 +114,11 @@ void CGameDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
 
 void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
 {
-    m_board.ClaimHovered(point.x, point.y);
+    const ClaimResult claim = m_board.ClaimHovered(point.x, point.y);
     UpdateScores();
+    // A listener on the board hears a claim made with the mouse too.
+    if (claim.Claimed())
+        SayOnBoard(DescribeClaim(m_board, claim));
     Default();
 }
 
@@ -127,6 +130,13 @@ void CGameDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
 }
 
 void CGameDlg::OnApply()
+{
+    const BoardSettings before = BoardSettings::Of(m_board);
+    ApplyPanel();
+    AfxAnnounce(DescribeApply(before, BoardSettings::Of(m_board)).c_str());
+}
+
+void CGameDlg::ApplyPanel()
 {
     m_board.SetPenWidth(static_cast<int>(GetDlgItemInt(IDC_PEN_WIDTH, nullptr, TRUE)));
     m_board.SetSameSize(IsDlgButtonChecked(IDC_SAME_SIZE) != BST_UNCHECKED);
@@ -140,17 +150,18 @@ void CGameDlg::OnStartNewGame()
     const int columns = static_cast<int>(GetDlgItemInt(IDC_COLUMNS, nullptr, TRUE));
     const int rows = static_cast<int>(GetDlgItemInt(IDC_ROWS, nullptr, TRUE));
     const int startPlayer = IsDlgButtonChecked(IDC_GREEN_STARTS) != BST_UNCHECKED ? 1 : 2;
-    m_board.NewGame(columns, rows, startPlayer);
-    OnApply();
+    const bool started = m_board.NewGame(columns, rows, startPlayer);
+    ApplyPanel();
     // The score boxes show the game now on the board, not the one before it.
     UpdateScores();
-    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
+    SayOnBoard(DescribeCursor(m_board));
+    AfxAnnounce(DescribeNewGame(m_board, started).c_str());
 }
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
 {
     m_board.ShowFocusMark(true);
-    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
+    SayOnBoard(DescribeCursor(m_board));
 }
 
 void CGameDlg::OnBoardKillFocus(NMHDR* /*header*/, LRESULT* /*result*/)
@@ -164,14 +175,14 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
     if (key == VK_SPACE || key == VK_RETURN) {
         const ClaimResult claim = m_board.ClaimHovered(0, 0);
         UpdateScores();
-        if (claim.Claimed())
-            m_boardArea.SetAccessibleFocusItem(DescribeClaim(m_board, claim).c_str());
+        SayOnBoard(claim.Claimed() ? DescribeClaim(m_board, claim) : DescribeNoClaim(m_board));
         return;
     }
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
     const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+    const BoardDot before = m_board.GetCursorDot();
     m_board.MoveCursor(dx, dy);
-    m_boardArea.SetAccessibleFocusItem(DescribeCursor(m_board).c_str());
+    SayOnBoard(m_board.GetCursorDot() == before ? DescribeEdge(m_board) : DescribeCursor(m_board));
 }
 
 void CGameDlg::UpdateControls()
@@ -193,6 +204,11 @@ void CGameDlg::UpdateScores()
     SetDlgItemInt(IDC_SCORE1, static_cast<UINT>(player1), TRUE);
     SetDlgItemInt(IDC_SCORE2, static_cast<UINT>(player2), TRUE);
     m_boardArea.SetAccessibleDescription(DescribeTurn(m_board).c_str());
+}
+
+void CGameDlg::SayOnBoard(const std::string& said)
+{
+    m_boardArea.SetAccessibleFocusItem(said.c_str(), DescribeTurn(m_board).c_str());
 }
 
 void CGameDlg::PlaceBoardArea()

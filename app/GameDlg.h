@@ -7,6 +7,8 @@
 #include "board/Board.h"
 #include "platform/Dialog.h"
 
+#include <string>
+
 class CGameDlg : public CDialog {
 public:
     explicit CGameDlg(CWnd* parent = nullptr);
@@ -26,8 +28,11 @@ protected:
     void OnEnterWithoutButton() {}
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnSize(UINT nType, int cx, int cy);
-    // "Apply": pen width, square cells and AutoScore into the board, then fit it to the window.
+    // "Apply": pen width, square cells and AutoScore into the board, then fit it to the
+    // window; a listener hears what changed.
     void OnApply();
+    // Apply's work, said to no one: also the second half of "Start new game".
+    void ApplyPanel();
     // "Start new game" with the panel's size and start player, then Apply.
     void OnStartNewGame();
     // The board's focus area: arrows move the keyboard cursor, Space and Enter claim the
@@ -41,6 +46,8 @@ protected:
     void UpdateScores();
     // The board's focus area onto the board's rectangle, named for the game on it.
     void PlaceBoardArea();
+    // What the board's focus area says next, with whose turn it is and the scores after it.
+    void SayOnBoard(const std::string& said);
 
     DECLARE_MESSAGE_MAP()
 

@@ -41,15 +41,16 @@ void CBoard::Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHe
                          BufferExtent(m_nRows, m_nCellHeight, m_nLayoutPenWidth));
 }
 
-void CBoard::NewGame(int columns, int rows, int startPlayer)
+bool CBoard::NewGame(int columns, int rows, int startPlayer)
 {
     m_bRelayout = false;
     m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
-    BuildLayout(columns, rows);
+    const bool built = BuildLayout(columns, rows);
     if (m_pOwner != nullptr)
         m_pOwner->InvalidateRect(nullptr, TRUE);
     ForgetDrawn();
+    return built;
 }
 
 void CBoard::ReleaseLines()

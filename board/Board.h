@@ -74,10 +74,12 @@ public:
     void Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHeight,
                int originX, int originY, int penWidth, int startPlayer);
     // Records the start player, clears the hovered line, builds a new game when the size
-    // is accepted (2 to 1000 columns and rows), and invalidates the whole window.
-    void NewGame(int columns, int rows, int startPlayer);
+    // is accepted (2 to 1000 columns and rows), and invalidates the whole window. True
+    // when a new game was built.
+    bool NewGame(int columns, int rows, int startPlayer);
     // New-game build (m_bRelayout false) or relayout in place (true; arguments unused).
-    void BuildLayout(int columns, int rows);
+    // False when a new game was refused.
+    bool BuildLayout(int columns, int rows);
     void AddLine(const BoardLine& candidate, int slot, int column, int row, int& runningIndex);
     // The lowest index whose end points equal the candidate's, or -1.
     int FindLine(const BoardLine& candidate) const;

@@ -34,12 +34,12 @@ BoardLine SideOf(const BoxCell& box, int slot, int pen)
 
 } // namespace
 
-void CBoard::BuildLayout(int columns, int rows)
+bool CBoard::BuildLayout(int columns, int rows)
 {
-    if (m_bRelayout)
-        LayOutBoxes();
-    else
-        BuildNewGame(columns, rows);
+    if (!m_bRelayout)
+        return BuildNewGame(columns, rows);
+    LayOutBoxes();
+    return true;
 }
 
 bool CBoard::BuildNewGame(int columns, int rows)

@@ -205,10 +205,10 @@ void CWnd::SetAccessibleDescription(const char* description)
         widget->setAccessibleDescription(FromUtf8(description));
 }
 
-void CWnd::SetAccessibleFocusItem(const char* text)
+void CWnd::SetAccessibleFocusItem(const char* text, const char* description)
 {
     if (auto* area = dynamic_cast<CFocusAreaWidget*>(m_pState->widget.data()))
-        area->SetFocusItem(FromUtf8(text));
+        area->SetFocusItem(FromUtf8(text), FromUtf8(description));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const

@@ -45,7 +45,7 @@ public:
     void SetAccessibleDescription(const char* description);
     // A focus area's focus item: what the area has selected, read as the focused object
     // while the area has the focus. Other windows have none.
-    void SetAccessibleFocusItem(const char* text);
+    void SetAccessibleFocusItem(const char* text, const char* description = "");
 
     // Controls of a dialog, by id. A missing control reads as empty and unchecked.
     CWnd* GetDlgItem(int id) const;

@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
           xvfb xdotool imagemagick x11-utils openbox wmctrl weston qt6-wayland valgrind clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file
           at-spi2-core dbus-daemon python3-pyatspi python3-gi
-          dbus-bin xfwm4 mutter kwin-x11)
+          dbus-bin xfwm4 mutter kwin-x11 orca)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

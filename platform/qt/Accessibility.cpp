@@ -103,9 +103,13 @@ private:
 };
 
 // The one item of a focus area: what it has selected, focused while the area has the focus.
+// It keeps the text it was made with; the area's next text is a new item.
 class CFocusItemAccessible : public QAccessibleInterface {
 public:
-    explicit CFocusItemAccessible(CFocusAreaWidget* area) : m_area(area) {}
+    explicit CFocusItemAccessible(CFocusAreaWidget* area)
+        : m_area(area), m_name(area->FocusItem()), m_description(area->FocusItemDescription())
+    {
+    }
 
     bool isValid() const override { return m_area != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -117,14 +121,14 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && m_area != nullptr ? m_area->FocusItem() : QString();
+        return kind == QAccessible::Name ? m_name : kind == QAccessible::Description ? m_description : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         return m_area != nullptr ? QRect(m_area->mapToGlobal(QPoint(0, 0)), m_area->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -136,15 +140,22 @@ public:
 
 private:
     QPointer<CFocusAreaWidget> m_area;
+    QString m_name;
+    QString m_description;
 };
 
+// A focus area with its item. A screen reader speaks an object that takes the focus, but
+// not every change of the one it is on: so each new text of the item is told as a move of
+// the focus between two item objects taken in turn, the one left behind still alive, so
+// the reader finds the area and the dialog unchanged around it and speaks the item alone.
 class CFocusAreaAccessible : public QAccessibleWidget {
 public:
     explicit CFocusAreaAccessible(CFocusAreaWidget* area) : QAccessibleWidget(area, QAccessible::Canvas) {}
     ~CFocusAreaAccessible() override
     {
-        if (m_itemId != 0)
-            QAccessible::deleteAccessibleInterface(m_itemId);
+        for (const QAccessible::Id id : m_itemIds)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
     int childCount() const override { return 1; }
@@ -152,18 +163,29 @@ public:
     {
         if (index != 0)
             return nullptr;
-        if (m_itemId == 0)
-            m_itemId = QAccessible::registerAccessibleInterface(new CFocusItemAccessible(static_cast<CFocusAreaWidget*>(widget())));
-        return QAccessible::accessibleInterface(m_itemId);
+        QAccessible::Id& id = m_itemIds[m_nCurrent];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new CFocusItemAccessible(static_cast<CFocusAreaWidget*>(widget())));
+        return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return m_itemId != 0 && child == QAccessible::accessibleInterface(m_itemId) ? 0 : -1;
+        return child != nullptr && child == this->child(0) ? 0 : -1;
     }
     QAccessibleInterface* focusChild() const override { return widget()->hasFocus() ? child(0) : nullptr; }
+    // The item's next text belongs to the other object.
+    void RenewItem()
+    {
+        m_nCurrent = 1 - m_nCurrent;
+        QAccessible::Id& id = m_itemIds[m_nCurrent];
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
 
 private:
-    mutable QAccessible::Id m_itemId = 0;
+    mutable QAccessible::Id m_itemIds[2] = {0, 0};
+    int m_nCurrent = 0;
 };
 
 QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
@@ -186,6 +208,14 @@ QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
 void AfxInstallAccessibility()
 {
     QAccessible::installFactory(&Describe);
+}
+
+void AfxRenewFocusItem(QWidget* area)
+{
+    if (area == nullptr)
+        return;
+    if (auto* described = dynamic_cast<CFocusAreaAccessible*>(QAccessible::queryAccessibleInterface(area)))
+        described->RenewItem();
 }
 
 void AfxDescribeAnew(QWidget* widget)

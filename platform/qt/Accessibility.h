@@ -12,3 +12,5 @@ void AfxInstallAccessibility();
 // A widget finished being made: what assistive technology was told of it while it was
 // being made (the plain widget it was then) is made anew from what it is now.
 void AfxDescribeAnew(QWidget* widget);
+// A focus area's item becomes a new object, announced as focused while the area has the focus.
+void AfxRenewFocusItem(QWidget* area);

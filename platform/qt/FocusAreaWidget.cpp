@@ -1,5 +1,7 @@
 #include "platform/qt/FocusAreaWidget.h"
 
+#include "platform/qt/Accessibility.h"
+
 #include <QAccessible>
 #include <QPointer>
 
@@ -8,12 +10,12 @@ CFocusAreaWidget::CFocusAreaWidget(int id, QWidget* parent) : QWidget(parent), m
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void CFocusAreaWidget::SetFocusItem(const QString& text)
+void CFocusAreaWidget::SetFocusItem(const QString& text, const QString& description)
 {
-    if (text == m_focusItem)
-        return;
     m_focusItem = text;
-    Announce(QAccessible::NameChanged);
+    m_focusItemDescription = description;
+    AfxRenewFocusItem(this);
+    Announce(hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
 }
 
 void CFocusAreaWidget::AnnounceFocusedItem()

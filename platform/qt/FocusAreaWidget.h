@@ -13,8 +13,10 @@ public:
 
     int Id() const { return m_nId; }
     const QString& FocusItem() const { return m_focusItem; }
-    // Changes the focus item's text and tells assistive technology of it.
-    void SetFocusItem(const QString& text);
+    const QString& FocusItemDescription() const { return m_focusItemDescription; }
+    // Changes the focus item's text (its name, and a description a reader gives after it)
+    // and tells assistive technology of it.
+    void SetFocusItem(const QString& text, const QString& description);
     // Tells assistive technology that the item has the focus, after it was told that the
     // area has: what a listener wants to hear is the item.
     void AnnounceFocusedItem();
@@ -24,4 +26,5 @@ private:
 
     int m_nId;
     QString m_focusItem;
+    QString m_focusItemDescription;
 };

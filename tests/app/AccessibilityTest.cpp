@@ -2,6 +2,7 @@
 // the score boxes read-only, the group boxes named groupings, and the board with whose turn
 // it is, the line the keyboard cursor selected and what each claim did.
 #include "tests/app/DialogDriver.h"
+#include "tests/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +71,24 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         AfxSetFocus(&dialog, IDC_BOARD);
         AccessibleObject focus = AfxAccessibleFocus(&dialog);
         EXPECT_EQ(focus.name, "Dot 1, 1. The arrow keys pick a line.");
+        EXPECT_EQ(focus.description, "Green to move. Green 0, Blue 0.");
         EXPECT_TRUE(focus.focused);
 
+        AfxSimulateKey(&dialog, VK_UP);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Edge of the board: the cursor stays on dot 1, 1.");
         AfxSimulateKey(&dialog, VK_RIGHT);
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 1, 1 to dot 2, 1, green's");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 1, 1 to dot 2, 1, green's. The box below has 2 sides.");
         AfxSimulateKey(&dialog, VK_DOWN);
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 2, 1 to dot 2, 2, free");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name,
+                  "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.");
 
         // Green gives box (0, 0) its third side: AutoScore hands it to blue, who moves next.
         AfxSimulateKey(&dialog, VK_SPACE);
-        const std::string claim = "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box. Blue to move.";
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, claim);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box.");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).description, "Blue to move. Green 0, Blue 1.");
         EXPECT_EQ(AfxAccessibleChildren(&dialog).back().description, "Blue to move. Green 0, Blue 1.");
+        AfxSimulateKey(&dialog, VK_SPACE);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: the line from dot 2, 1 to dot 2, 2 is green's already.");
 
         // A new game names the new board and puts the cursor back.
         AfxSimulateTyping(&dialog, IDC_COLUMNS, "5");
@@ -94,11 +101,22 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         AfxSimulateKey(&dialog, VK_RIGHT);
         AfxSimulateKey(&dialog, VK_RIGHT);
         AfxSimulateKey(&dialog, VK_DOWN);
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Line from dot 3, 1 to dot 3, 2, free");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name,
+                  "Line from dot 3, 1 to dot 3, 2, free. The box on the left has 1 side. The box on the right has 1 side.");
         AfxSimulateKey(&dialog, VK_RETURN);
-        const std::string quiet = "Green claimed the line from dot 3, 1 to dot 3, 2. Blue to move.";
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, quiet);
-        AfxSimulateKey(&dialog, VK_RETURN);
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, quiet) << "a press on a claimed line claims nothing and says nothing new";
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Green claimed the line from dot 3, 1 to dot 3, 2.");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).description, "Blue to move. Green 0, Blue 0.");
+
+        // The last free line: every line is claimed, and the final score is said.
+        for (const int line : FreeLines(dialog.GetBoard()))
+            Click(dialog, LineMiddle(dialog.GetBoard(), line));
+        AfxSetFocus(&dialog, IDC_BOARD);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).description.rfind("Every line is claimed. Final score: Green ", 0), 0u)
+            << AfxAccessibleFocus(&dialog).description;
+        // With nothing picked, a press says why nothing happened.
+        ClickControl(dialog, IDC_START_NEW_GAME);
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AfxSimulateKey(&dialog, VK_SPACE);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: no line is picked. The arrow keys pick one.");
     });
 }

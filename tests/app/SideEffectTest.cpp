@@ -197,6 +197,9 @@ TEST(SideEffects, TextControlsAsWideAsTheirTextNeedsOthersAsTheTemplateSays)
 // even with a smaller block made after it.
 TEST(SideEffects, AFreedLargePictureGoesBackToTheSystem)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose threshold this is";
+#endif
     const struct mallinfo2 before = mallinfo2();
     {
         CBitmap picture;

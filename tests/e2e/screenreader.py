@@ -112,11 +112,11 @@ keys(*["Tab"] * 10)
 check(last_focused() == "Dot 1, 1. The arrow keys pick a line.",
       "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
-check(heard_of("object:property-change:accessible-name", "Line from dot 2, 1 to dot 2, 2, free"),
+check(last_focused() == "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.",
       "the arrow keys select a line the reader hears", heard[-5:])
 keys("space")
-claim = "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box. Blue to move."
-check(heard_of("object:property-change:accessible-name", claim), "the reader hears what the claim did", heard[-5:])
+claim = "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box."
+check(last_focused() == claim, "the reader hears what the claim did", heard[-5:])
 check(heard_of("object:property-change:accessible-description", "Board, 20 by 20 boxes"),
       "the board tells of its new state", heard[-5:])
 check(board.description == "Blue to move. Green 0, Blue 1.", "the board's description after the claim", board.description)
@@ -138,8 +138,7 @@ check(all(mark == "ffffff" for mark in marks), "the focus mark rings the cursor'
 
 # Blue plays on by keyboard; Enter claims as Space does.
 keys("Right", "Right", "Return")
-check(heard_of("object:property-change:accessible-name",
-               "Blue claimed the line from dot 3, 2 to dot 4, 2. Green to move."), "Enter claims too", heard[-5:])
+check(last_focused() == "Blue claimed the line from dot 3, 2 to dot 4, 2.", "Enter claims too", heard[-5:])
 check(board.description == "Green to move. Green 0, Blue 1.", "the turn passed to green", board.description)
 scores = [by_name[name].queryText().getText(0, -1) for name in
           ("Score of the green player (ring)", "Score of the blue player (cross)")]

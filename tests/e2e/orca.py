@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""The game heard through Orca: every step of a keyboard game is checked against what Orca
+says, as Orca writes it to its debug output ("SPEECH OUTPUT: '...'").
+
+Run by orca.sh in a private D-Bus session on an X display. Prints a line a check and
+"N passed, N failed"."""
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+import tty
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import Window, check, exit_status, finish, keys, load_layout, start  # noqa: E402
+
+TARNHOLD, WORK = sys.argv[1], sys.argv[2]
+SETTINGS = os.path.join(WORK, "orca")
+LOG = os.path.join(WORK, "orca.log")  # a copy, for reading after a failure
+
+# Speech on, but no speech server: nothing is spoken aloud and no speech-dispatcher starts.
+os.makedirs(SETTINGS, exist_ok=True)
+with open(os.path.join(SETTINGS, "user-settings.conf"), "w") as settings:
+    json.dump({"general": {"enableSpeech": True, "speechServerFactory": "",
+                           "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
+               "profiles": {"default": {"profile": ["Default", "default"]}},
+               "keybindings": {}, "pronunciations": {}}, settings)
+
+# Orca writes its debug output through a buffer, except to a terminal, where each line
+# goes at once: its debug file is a pseudo-terminal whose other end this script reads.
+reader, writer = os.openpty()
+tty.setraw(writer)
+os.set_blocking(reader, False)
+start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+time.sleep(0.5)
+start(["orca", "--replace", "--debug", "-u", SETTINGS, "--debug-file", os.ttyname(writer)],
+      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+debug_output = []
+heard_so_far = 0
+
+
+def speech():
+    """Everything Orca said since it started, in order."""
+    while True:
+        try:
+            chunk = os.read(reader, 65536)
+        except BlockingIOError:
+            break
+        if not chunk:
+            break
+        debug_output.append(chunk.decode("utf-8", errors="replace"))
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\{", "".join(debug_output))
+
+
+def said_after(*names, expect=(), wait=30.0):
+    """Presses the keys and returns what Orca said: once every expected phrase is said,
+    or it has been quiet for a second, or the time is up."""
+    global heard_so_far
+    if names:
+        keys(*names)
+    deadline = time.time() + wait
+    count, quiet_since = len(speech()), time.time()
+    while time.time() < deadline:
+        time.sleep(0.1)
+        said = speech()
+        if expect and all(phrase in said[heard_so_far:] for phrase in expect):
+            time.sleep(0.3) # what Orca says after them belongs here too
+            break
+        if len(said) != count:
+            count, quiet_since = len(said), time.time()
+        elif not expect and time.time() - quiet_since > 1.0:
+            break
+    new = speech()[heard_so_far:]
+    heard_so_far += len(new)
+    return new
+
+
+def hears(what, names, *expected):
+    utterances = said_after(*names, expect=expected)
+    check(all(phrase in utterances for phrase in expected), what, utterances)
+
+
+for _ in range(100):
+    if "Screen reader on." in speech():
+        break
+    time.sleep(0.1)
+check("Screen reader on." in speech(), "Orca is running")
+said_after(wait=1)
+
+game = start([TARNHOLD], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+main = Window()
+if not check(main.id is not None, "the game's window is on the screen"):
+    finish("Orca")
+# The keyboard from here on; a click only gives the window the keyboard, in its first box.
+facts = load_layout(TARNHOLD)
+main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])
+main.move(-main.x, -main.y)
+said_after(wait=3)
+
+# Tab through the panel onto the board.
+hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 10,
+      "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.", "Green to move. Green 0, Blue 0.")
+hears("at the edge, that the cursor cannot go further", ["Up"],
+      "Edge of the board: the cursor stays on dot 1, 1.")
+hears("an arrow step: the line, whose it is and the box beside it", ["Right"],
+      "Line from dot 1, 1 to dot 2, 1, green's. The box below has 2 sides.")
+hears("a free line and the sides of the boxes either side", ["Down"],
+      "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.")
+hears("where am I: the selection, the turn and the scores", ["KP_Enter"],
+      "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.",
+      "Green to move. Green 0, Blue 0.")
+hears("Space claims; AutoScore hands the box over and the turn passes", ["space"],
+      "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box.", "Blue to move. Green 0, Blue 1.")
+hears("Space on a claimed line: why nothing happened", ["space"],
+      "Nothing claimed: the line from dot 2, 1 to dot 2, 2 is green's already.")
+said_after("Right")
+hears("the other player steps on", ["Right"],
+      "Line from dot 3, 2 to dot 4, 2, free. The box above has 1 side. The box below has 0 sides.")
+hears("Enter claims as Space does", ["Return"],
+      "Blue claimed the line from dot 3, 2 to dot 4, 2.", "Green to move. Green 0, Blue 1.")
+
+# Nothing of it was said as a label.
+check(not any(utterance.endswith(" label.") for utterance in speech()), "no board item is called a label")
+
+with open(LOG, "w", encoding="utf-8") as log:
+    speech()
+    log.write("".join(debug_output))
+
+keys("Escape")
+status = exit_status(game)
+check(status == 0, "Escape on the board ends the program with status 0", status)
+finish("Orca")
