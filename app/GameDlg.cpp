@@ -133,7 +133,7 @@ void CGameDlg::OnApply()
 {
     const BoardSettings before = BoardSettings::Of(m_board);
     ApplyPanel();
-    AfxAnnounce(DescribeApply(before, BoardSettings::Of(m_board)).c_str());
+    AfxAnnounce(this, DescribeApply(before, BoardSettings::Of(m_board)).c_str());
 }
 
 void CGameDlg::ApplyPanel()
@@ -155,7 +155,7 @@ void CGameDlg::OnStartNewGame()
     // The score boxes show the game now on the board, not the one before it.
     UpdateScores();
     SayOnBoard(DescribeCursor(m_board));
-    AfxAnnounce(DescribeNewGame(m_board, started).c_str());
+    AfxAnnounce(this, DescribeNewGame(m_board, started).c_str());
 }
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)

@@ -271,19 +271,3 @@ void CDialog::MapDialogRect(CRect* rect) const
     *rect = CRect(DialogUnitsToPixelsX(rect->left), DialogUnitsToPixelsY(rect->top), DialogUnitsToPixelsX(rect->right),
                   DialogUnitsToPixelsY(rect->bottom));
 }
-
-void AfxAnnounce(const char* text)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr)
-        return;
-    // Cleared first, so the same words said twice are a change twice.
-    focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(FromUtf8(text));
-    QObject::connect(qApp, &QApplication::focusChanged, focused,
-                     [focused](QWidget* old, QWidget*) {
-                         if (old == focused)
-                             focused->setAccessibleDescription(QString());
-                     },
-                     Qt::SingleShotConnection);
-}

@@ -9,9 +9,9 @@
 void AfxLinkLabel(CWnd* dialog, int labelItem, int controlId);
 // What assistive technology calls a control that has no id, by its place in the template.
 void AfxSetItemAccessibleName(CWnd* dialog, int item, const char* name);
-// Tells assistive technology, and nothing on the screen, what an action did: the control
-// that has the keyboard says it as its description until the keyboard leaves it.
-void AfxAnnounce(const char* text);
+// Tells assistive technology, and nothing on the screen, what an action in the dialog did:
+// a screen reader speaks it as it speaks what takes the focus.
+void AfxAnnounce(CWnd* dialog, const char* text);
 
 class CDialog : public CWnd {
 public:

@@ -1,5 +1,7 @@
 #include "platform/qt/Accessibility.h"
 
+#include "platform/Dialog.h"
+
 #include "platform/ReadingOrder.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
@@ -16,15 +18,52 @@
 
 namespace {
 
-// A dialog's controls in the order a reader meets them.
+// What a dialog last said of an action: an item of the dialog, focused when it is said.
+class CAnnouncementAccessible : public QAccessibleInterface {
+public:
+    CAnnouncementAccessible(QWidget* dialog, const QString& text) : m_dialog(dialog), m_text(text) {}
+
+    bool isValid() const override { return m_dialog != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_dialog != nullptr ? m_dialog->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_dialog.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return m_dialog != nullptr ? QRect(m_dialog->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = true;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> m_dialog;
+    QString m_text;
+};
+
+// A dialog's controls in the order a reader meets them, then what it last announced.
 class CDialogAccessible : public QAccessibleWidget {
 public:
     explicit CDialogAccessible(CDialogWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+    ~CDialogAccessible() override
+    {
+        if (m_announcementId != 0)
+            QAccessible::deleteAccessibleInterface(m_announcementId);
+    }
 
-    int childCount() const override { return static_cast<int>(Controls().size()); }
+    int childCount() const override { return static_cast<int>(Controls().size()) + (m_announcementId != 0 ? 1 : 0); }
     QAccessibleInterface* child(int index) const override
     {
         const std::vector<QWidget*> controls = Controls();
+        if (index == static_cast<int>(controls.size()) && m_announcementId != 0)
+            return QAccessible::accessibleInterface(m_announcementId);
         return index >= 0 && index < static_cast<int>(controls.size())
                    ? QAccessible::queryAccessibleInterface(controls[static_cast<size_t>(index)])
                    : nullptr;
@@ -32,11 +71,29 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const std::vector<QWidget*> controls = Controls();
+        if (child != nullptr && m_announcementId != 0 && child == QAccessible::accessibleInterface(m_announcementId))
+            return static_cast<int>(controls.size());
         const auto found = std::find(controls.begin(), controls.end(), child != nullptr ? child->object() : nullptr);
         return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
     }
+    // A new item each time: a screen reader speaks what takes the focus, not a change of
+    // what it is on (and Qt hands it a changed description as an object, not as text).
+    void Announce(const QString& text)
+    {
+        const QAccessible::Id previous = m_announcementId;
+        m_announcementId = QAccessible::registerAccessibleInterface(new CAnnouncementAccessible(widget(), text));
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(m_announcementId), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+        // The one before stays until now, so the reader finds the dialog unchanged around it.
+        if (previous != 0)
+            QAccessible::deleteAccessibleInterface(previous);
+    }
 
 private:
+    QAccessible::Id m_announcementId = 0;
+
     std::vector<QWidget*> Controls() const
     {
         std::vector<QWidget*> widgets;
@@ -54,40 +111,56 @@ private:
     }
 };
 
-// A read-only edit box: its text can be read, not changed.
-class CReadOnlyEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// An edit box, read as it stands: its text interface reports the whole text as one run
+// of attributes (Qt's reports empty runs, and a screen reader then drops the last
+// character: "20" read as "2"). A read-only box can be read, not changed.
+class CEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
-    explicit CReadOnlyEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit CEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = false;
-        state.readOnly = true;
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
         return state;
     }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? Text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    // Text.
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        const bool any = index == 0 && Edit()->hasSelectedText();
+        *startOffset = any ? Edit()->selectionStart() : 0;
+        *endOffset = any ? Edit()->selectionEnd() : 0;
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override
     {
-        return startOffset < 0 || endOffset < startOffset ? QString() : Text().mid(startOffset, endOffset - startOffset);
+        return startOffset < 0 || endOffset < startOffset ? QString()
+                                                          : Edit()->text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Text().size()); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -98,8 +171,19 @@ public:
         return QString();
     }
 
+    // Editing, for boxes that are not read-only.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (Edit()->isReadOnly())
+            return;
+        QString now = Edit()->text();
+        Edit()->setText(now.replace(startOffset, endOffset - startOffset, text));
+    }
+
 private:
-    QString Text() const { return static_cast<QLineEdit*>(widget())->text(); }
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // The one item of a focus area: what it has selected, focused while the area has the focus.
@@ -198,8 +282,8 @@ QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
         return new CFocusAreaAccessible(area);
     if (auto* group = dynamic_cast<CGroupBoxWidget*>(object))
         return new QAccessibleWidget(group, QAccessible::Grouping);
-    if (auto* edit = qobject_cast<QLineEdit*>(object); edit != nullptr && edit->isReadOnly())
-        return new CReadOnlyEditAccessible(edit);
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new CEditAccessible(edit);
     return nullptr;
 }
 
@@ -208,6 +292,13 @@ QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
 void AfxInstallAccessibility()
 {
     QAccessible::installFactory(&Describe);
+}
+
+void AfxAnnounce(CWnd* dialog, const char* text)
+{
+    QWidget* window = dialog != nullptr ? dialog->GetState().widget.data() : nullptr;
+    if (auto* described = dynamic_cast<CDialogAccessible*>(QAccessible::queryAccessibleInterface(window)))
+        described->Announce(FromUtf8(text));
 }
 
 void AfxRenewFocusItem(QWidget* area)

@@ -65,6 +65,19 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
     });
 }
 
+namespace {
+
+// The board as assistive technology sees it: the dialog's canvas.
+AccessibleObject BoardObject(CGameDlg& dialog)
+{
+    for (const AccessibleObject& child : AfxAccessibleChildren(&dialog))
+        if (child.role == "Canvas")
+            return child;
+    return {};
+}
+
+} // namespace
+
 TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
 {
     RunGameDialog([](CGameDlg& dialog) {
@@ -86,7 +99,7 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Green claimed the line from dot 2, 1 to dot 2, 2. Blue won 1 box.");
         EXPECT_EQ(AfxAccessibleFocus(&dialog).description, "Blue to move. Green 0, Blue 1.");
-        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().description, "Blue to move. Green 0, Blue 1.");
+        EXPECT_EQ(BoardObject(dialog).description, "Blue to move. Green 0, Blue 1.");
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: the line from dot 2, 1 to dot 2, 2 is green's already.");
 
@@ -94,8 +107,11 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         AfxSimulateTyping(&dialog, IDC_COLUMNS, "5");
         AfxSimulateTyping(&dialog, IDC_ROWS, "3");
         ClickControl(dialog, IDC_START_NEW_GAME);
-        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().name, "Board, 5 by 3 boxes");
-        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().description, "Green to move. Green 0, Blue 0.");
+        EXPECT_EQ(BoardObject(dialog).name, "Board, 5 by 3 boxes");
+        EXPECT_EQ(BoardObject(dialog).description, "Green to move. Green 0, Blue 0.");
+        // What the button did is told to assistive technology alone, as a focused item.
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().name, "New game of 5 by 3 boxes. Green moves first.");
+        EXPECT_TRUE(AfxAccessibleChildren(&dialog).back().focused);
         AfxSetFocus(&dialog, IDC_BOARD);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Dot 1, 1. The arrow keys pick a line.");
         AfxSimulateKey(&dialog, VK_RIGHT);

@@ -98,6 +98,11 @@ main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])
 main.move(-main.x, -main.y)
 said_after(wait=3)
 
+# The panel's number boxes read as they stand.
+hears("a box holding 20 is read as twenty", ["Tab"], "SquareNum (y) text.", "20 selected.")
+hears("a box holding 2 is read as two", ["Tab", "Tab", "Tab"], "PenWidth text.", "2 selected.")
+said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+
 # Tab through the panel onto the board.
 hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 10,
       "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.", "Green to move. Green 0, Blue 0.")
@@ -119,6 +124,17 @@ hears("the other player steps on", ["Right"],
       "Line from dot 3, 2 to dot 4, 2, free. The box above has 1 side. The box below has 0 sides.")
 hears("Enter claims as Space does", ["Return"],
       "Blue claimed the line from dot 3, 2 to dot 4, 2.", "Green to move. Green 0, Blue 1.")
+
+# Back to the panel: a new game of another size, a refused size, and Apply.
+said_after(*["shift+Tab"] * 10, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
+hears("Start new game tells of the new game and who moves first", ["space"],
+      "New game of 5 by 3 boxes. Green moves first.")
+said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "1", "Tab", "Tab", "Tab")
+hears("a refused size says why and that the game goes on", ["space"],
+      "No new game: columns and rows each go from 2 to 1000. The game goes on.")
+said_after("Tab", "ctrl+a", "4", "Tab", "Tab", "Tab")
+hears("Apply tells what it changed", ["space"], "Applied. Pen width 4.")
+hears("the board of the new game", ["Tab", "Tab", "Tab"], "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
 
 # Nothing of it was said as a label.
 check(not any(utterance.endswith(" label.") for utterance in speech()), "no board item is called a label")
