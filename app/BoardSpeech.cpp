@@ -32,33 +32,21 @@ std::string Scores(const CBoard& board)
     return std::string(Player(1).name) + " " + std::to_string(score1) + ", " + Player(2).name + " " + std::to_string(score2);
 }
 
-// A box beside a line, as its place says it ("above", "left of it") and what it holds.
-std::string BoxBeside(const CBoard& board, const char* where, int column, int row)
-{
-    const int owner = board.GetBox(column, row).owner;
-    if (owner != 0)
-        return std::string(" The box ") + where + " is " + Player(owner).owner + ".";
-    const int sides = board.CountSides(column, row);
-    return std::string(" The box ") + where + " has " + std::to_string(sides) + (sides == 1 ? " side." : " sides.");
-}
+// Where a box lies from a line that is its side, by the side (BoxSide order).
+constexpr const char* kBoxPlaces[4] = {"above", "on the left", "below", "on the right"};
 
 // The boxes a line lies between, each with its claimed sides or its winner.
 std::string BoxesBeside(const CBoard& board, int line)
 {
-    BoardDot from, to;
-    if (!board.LineDots(line, from, to))
-        return "";
+    LineBox boxes[2];
     std::string said;
-    if (from.row == to.row) {
-        if (from.row > 0)
-            said += BoxBeside(board, "above", from.column, from.row - 1);
-        if (from.row < board.GetRows())
-            said += BoxBeside(board, "below", from.column, from.row);
-    } else {
-        if (from.column > 0)
-            said += BoxBeside(board, "on the left", from.column - 1, from.row);
-        if (from.column < board.GetColumns())
-            said += BoxBeside(board, "on the right", from.column, from.row);
+    for (int k = 0, count = board.BoxesOfLine(line, boxes); k < count; ++k) {
+        const LineBox& box = boxes[k];
+        const std::string where = std::string(" The box ") + kBoxPlaces[box.side];
+        const int owner = board.GetBox(box.column, box.row).owner;
+        const int sides = board.CountSides(box.column, box.row);
+        said += owner != 0 ? where + " is " + Player(owner).owner + "."
+                           : where + " has " + std::to_string(sides) + (sides == 1 ? " side." : " sides.");
     }
     return said;
 }
@@ -72,17 +60,12 @@ std::string DescribeBoard(const CBoard& board)
 
 std::string DescribeTurn(const CBoard& board)
 {
-    if (FreeLineCount(board) == 0)
+    // Every line is claimed exactly when every box is won: a box is won once its four sides are.
+    int score1 = 0, score2 = 0;
+    board.GetScores(score1, score2);
+    if (score1 + score2 == board.GetColumns() * board.GetRows())
         return "Every line is claimed. Final score: " + Scores(board) + ".";
     return std::string(Player(board.GetCurrentPlayer()).name) + " to move. " + Scores(board) + ".";
-}
-
-int FreeLineCount(const CBoard& board)
-{
-    int free = 0;
-    for (int k = 0; k < board.GetLineCount(); ++k)
-        free += board.GetLine(k).owner == 0 ? 1 : 0;
-    return free;
 }
 
 std::string DescribeCursor(const CBoard& board)
@@ -98,8 +81,7 @@ std::string DescribeCursor(const CBoard& board)
 
 std::string DescribeEdge(const CBoard& board)
 {
-    std::string dot = Dot(board.GetCursorDot());
-    return "Edge of the board: the cursor stays on " + dot + ".";
+    return "Edge of the board: the cursor stays on " + Dot(board.GetCursorDot()) + ".";
 }
 
 std::string DescribeNoClaim(const CBoard& board)
@@ -127,7 +109,8 @@ BoardSettings BoardSettings::Of(const CBoard& board)
 std::string DescribeNewGame(const CBoard& board, bool started)
 {
     if (!started)
-        return "No new game: columns and rows each go from 2 to 1000. The game goes on.";
+        return "No new game: columns and rows each go from " + std::to_string(BoardLimits::kMinBoxes) + " to " +
+               std::to_string(BoardLimits::kMaxBoxes) + ". The game goes on.";
     return "New game of " + std::to_string(board.GetColumns()) + " by " + std::to_string(board.GetRows()) + " boxes. " +
            Player(board.GetStartPlayer()).name + " moves first.";
 }

@@ -12,8 +12,6 @@ std::string DescribeBoard(const CBoard& board);
 // "Green to move. Green 3, Blue 2."; once every line is claimed, "Every line is claimed.
 // Final score: Green 7, Blue 5."
 std::string DescribeTurn(const CBoard& board);
-// How many lines no one has claimed yet.
-int FreeLineCount(const CBoard& board);
 // The cursor's dot before its first step ("Dot 1, 1. The arrow keys pick a line."), then
 // the line it crossed and the boxes beside it: "Line from dot 1, 2 to dot 2, 2, free. The
 // box above has 2 sides. The box below is blue's." (or "green's", "blue's" for the line).

@@ -38,14 +38,20 @@ struct BoardDot {
 };
 
 // What a claim did: the line and the player who took it (-1 and 0 when nothing happened,
-// a claimed line or no line selected), the boxes each player won by it, AutoScore's
-// included, and who moves next.
+// a claimed line or no line selected) and the boxes each player won by it, AutoScore's
+// included. Who moves next is the board's current player.
 struct ClaimResult {
     int line = -1;
     int owner = 0;
     int boxesWon[3] = {0, 0, 0}; // indexed by player
-    int nextPlayer = 0;
     bool Claimed() const { return line != -1; }
+};
+
+// A box a line is a side of, and which side (a BoxSide).
+struct LineBox {
+    int column = 0;
+    int row = 0;
+    int side = 0;
 };
 
 // What the board accepts. Sizes beyond these are refused by a new game, and cell sizes
@@ -122,6 +128,9 @@ public:
     int LineBetweenDots(BoardDot one, BoardDot other) const;
     // The dots a line joins, left or top one first; false for no line.
     bool LineDots(int line, BoardDot& from, BoardDot& to) const;
+    // The boxes a line is a side of, rows from the top and columns from the left: one on
+    // the board's edge, two inside. Returns how many.
+    int BoxesOfLine(int line, LineBox boxes[2]) const;
 
     // --- Rules (board/) ---
     // Mouse position in client pixels: selects the unclaimed line under it, or none.

@@ -103,7 +103,6 @@ ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
     SwitchPlayer();
     for (int player = 1; player <= 2; ++player)
         result.boxesWon[player] = m_nScores[player - 1] - scoresBefore[player - 1];
-    result.nextPlayer = m_nCurrentPlayer;
     return result;
 }
 
@@ -218,6 +217,21 @@ void CBoard::ForEachBoxLinking(const BoardLine* line, int boxIndex, Visit visit)
                 visit(m_grid.IndexOf(c, r));
         }
     }
+}
+
+int CBoard::BoxesOfLine(int line, LineBox boxes[2]) const
+{
+    if (line < 0 || line >= m_nLineCount || m_pLineBox[line] < 0)
+        return 0;
+    const BoardLine* target = &m_pLines[line];
+    int count = 0;
+    ForEachBoxLinking(target, m_pLineBox[line], [&](int index) {
+        const BoxCell& box = m_grid.At(index);
+        const auto side = std::find(std::begin(box.sides), std::end(box.sides), target) - std::begin(box.sides);
+        if (count < 2)
+            boxes[count++] = {m_grid.ColumnOf(index), m_grid.RowOf(index), static_cast<int>(side)};
+    });
+    return count;
 }
 
 void CBoard::NoteClaimedLine(const BoardLine* line, int boxIndex)

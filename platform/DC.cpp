@@ -25,8 +25,7 @@ std::vector<CDC::Impl*>& CDC::Impl::PendingSurfaces()
 
 void CDC::Impl::ListPending(Impl* surface)
 {
-    if (std::find(PendingSurfaces().begin(), PendingSurfaces().end(), surface) == PendingSurfaces().end())
-        PendingSurfaces().push_back(surface);
+    PendingSurfaces().push_back(surface);
 }
 
 void CDC::Impl::UnlistPending(Impl* surface)
@@ -60,8 +59,9 @@ void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
     const bool small = static_cast<long long>(rect.width()) * rect.height() <= kSmallFill;
     const bool holdBack = s_lineDrawing == LineDrawing::HeldBack && memory && bitmap != nullptr;
     if (holdBack && !painter->hasClipping() && !(small && fills.IsEmpty())) {
+        const bool first = fills.IsEmpty();
         fills.Add(rect & bitmap->m_pImpl->image.rect(), colour.rgb());
-        if (!fills.IsEmpty())
+        if (first && !fills.IsEmpty())
             ListPending(this);
     } else {
         FlushFills();
@@ -221,8 +221,10 @@ BOOL CDC::LineTo(int x, int y)
     } else if (AxisLineRect(from, to, width, rect)) {
         m_pImpl->Fill(rect, colour);
     } else if (width > 1) {
-        const QRect bounds = m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->m_pImpl->image.rect()
-                                                        : painter->clipBoundingRect().toAlignedRect();
+        // Runs are worked out only where they can show: on the surface, inside its clip.
+        QRect bounds(0, 0, painter->device()->width(), painter->device()->height());
+        if (painter->hasClipping())
+            bounds &= painter->clipBoundingRect().toAlignedRect();
         ForEachWideLineRun(from, to, width, bounds, [&](const QRect& run) { m_pImpl->Fill(run, colour); });
     } else {
         m_pImpl->FlushFills();

@@ -12,9 +12,9 @@ class CBitmap;
 class CBrush;
 class CPen;
 
-// A memory surface holds back the lines along an axis it is asked to draw (and its
-// rectangle fills) and writes them when anything else needs its picture, each pixel once
-// however many of them cover it. GdiFlush writes them at once; reading, copying or
+// A memory surface holds back the rectangles it is asked to fill (lines along an axis,
+// the runs of wide lines, FillRect) and writes them when anything else needs its
+// picture, each pixel once however many of them cover it. GdiFlush writes them at once; reading, copying or
 // changing the picture does it anyway.
 BOOL GdiFlush();
 // How lines are drawn: the program's way, or one of the two ways its pixels are tested against.

@@ -32,7 +32,9 @@ struct CDC::Impl {
     // Writes the held-back fills; every drawing and reading of the picture comes after it.
     void FlushFills()
     {
-        if (!fills.IsEmpty() && painter != nullptr && bitmap != nullptr)
+        if (fills.IsEmpty())
+            return;
+        if (painter != nullptr && bitmap != nullptr)
             fills.Flush(bitmap->m_pImpl->image, *painter);
         UnlistPending(this);
     }

@@ -35,10 +35,8 @@ void CFillBatch::Flush(QImage& image, QPainter& painter)
     if (m_fills.empty())
         return;
     QRect bounds;
-    for (Fill& fill : m_fills) {
-        fill.rect &= image.rect();
+    for (const Fill& fill : m_fills)
         bounds |= fill.rect;
-    }
     if (image.format() != QImage::Format_RGB32 || !image.isDetached()) {
         // Writing the pixels straight would miss the painter's picture; let it fill.
         for (const Fill& fill : m_fills)

@@ -13,7 +13,7 @@
 
 class CFillBatch {
 public:
-    // Holds back a fill; later fills cover earlier ones where they meet.
+    // Holds back a fill, already within the picture; later fills cover earlier ones where they meet.
     void Add(const QRect& rect, QRgb colour);
     bool IsEmpty() const { return m_fills.empty(); }
     // Writes every held fill into the image the painter draws on, with the result of

@@ -120,12 +120,8 @@ void ForEachWideLineRun(QPoint from, QPoint to, int width, const QRect& bounds,
         double low = -1e18, high = 1e18;
         const double cy = y + 0.5 - from.y();
         const auto clamp = [&](double base, double slope, double lowValue, double highValue) {
-            // base + slope * (x + 0.5 - from.x) between lowValue and highValue
-            if (std::abs(slope) < 1e-12) {
-                if (base < lowValue - 1 || base > highValue + 1)
-                    low = 1e18;
-                return;
-            }
+            // base + slope * (x + 0.5 - from.x) between lowValue and highValue; the slopes
+            // are never 0, the line being along no axis.
             double a = (lowValue - base) / slope, b = (highValue - base) / slope;
             if (a > b)
                 std::swap(a, b);

@@ -229,12 +229,13 @@ TEST(Limits, HoverLinesRepaintedAtEveryPen)
 // A relayout redraws every mark, those of the last row and the last column too.
 TEST(Limits, RelayoutRedrawsMarksInEveryRowAndColumn)
 {
+    // Boxes won on the diagonal and in the last column: every row and every column.
+    const std::vector<std::string> game = {"autoscore off", "right (0,0)", "below (0,0)", "right (1,1)",
+                                           "below (1,1)",   "above (1,1)", "left (1,1)",  "right (2,2)",
+                                           "above (2,2)",   "left (2,2)",  "left (3,2)",  "above (3,2)"};
     PaintedBoard played(BoardGeometry{4, 3, 20, 20, 2});
     CBoard& board = played.board;
-    // Boxes won on the diagonal and in the last column: every row and every column.
-    ASSERT_EQ(RunScript(board, {"autoscore off", "right (0,0)", "below (0,0)", "right (1,1)", "below (1,1)",
-                                "above (1,1)", "left (1,1)", "right (2,2)", "above (2,2)", "left (2,2)",
-                                "left (3,2)", "above (3,2)"}), "");
+    ASSERT_EQ(RunScript(board, game), "");
     for (const auto& [column, row] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}})
         ASSERT_NE(board.GetBox(column, row).owner, 0) << column << "," << row;
     played.owner.client = CRect(0, 0, kBoardOriginX + 4 * 33, kBoardOriginY + 3 * 33);
@@ -242,8 +243,6 @@ TEST(Limits, RelayoutRedrawsMarksInEveryRowAndColumn)
     ASSERT_EQ(board.GetCellWidth(), 33);
 
     PaintedBoard fresh(BoardGeometry{4, 3, 33, 33, 2});
-    ASSERT_EQ(RunScript(fresh.board, {"autoscore off", "right (0,0)", "below (0,0)", "right (1,1)", "below (1,1)",
-                                      "above (1,1)", "left (1,1)", "right (2,2)", "above (2,2)", "left (2,2)",
-                                      "left (3,2)", "above (3,2)"}), "");
+    ASSERT_EQ(RunScript(fresh.board, game), "");
     EXPECT_EQ(FirstDifference(board, fresh.board), "");
 }

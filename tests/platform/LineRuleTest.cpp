@@ -232,3 +232,32 @@ TEST(HeldBackFills, GdiFlushAndReadingThePictureWriteThem)
     EXPECT_EQ(target.dc.GetPixel(150, 290), kInk);
     EXPECT_EQ(target.dc.GetPixel(150, 1), kInk);
 }
+
+// A wide line off the axes through a clip: inside it the pixels of the same line drawn
+// whole, outside it nothing.
+TEST(WideLines, ClippedAsTheWholeLineIsDrawn)
+{
+    CBitmap whole, clipped;
+    DrawOn(whole, Way::HeldBack, kSide, kSide, 5, CPoint(4, 6), CPoint(58, 41));
+    {
+        CTestScreen screen(kSide, kSide);
+        screen.Fill(RGB(0, 0, 0));
+        const CRect clip(10, 12, 40, 30);
+        screen.dc.IntersectClipRect(&clip);
+        CPen ink(PS_SOLID, 5, kInk);
+        screen.dc.SelectObject(&ink);
+        screen.dc.MoveTo(4, 6);
+        screen.dc.LineTo(58, 41);
+        screen.dc.SelectObject(static_cast<CBitmap*>(nullptr));
+        clipped.Swap(screen.bitmap);
+        int inked = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const COLORREF expected = clip.PtInRect(CPoint(x, y)) ? whole.GetPixel(x, y) : RGB(0, 0, 0);
+                ASSERT_EQ(clipped.GetPixel(x, y), expected) << x << "," << y;
+                inked += clipped.GetPixel(x, y) == kInk ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 50);
+    }
+}
