@@ -65,6 +65,8 @@ BOOL CGameDlg::OnInitDialog()
     m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
     PlaceBoardArea();
     UpdateControls();
+    // The board's item is named before the board first takes the focus.
+    SayOnBoard(DescribeCursor(m_board));
     return TRUE;
 }
 

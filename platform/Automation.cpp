@@ -263,6 +263,10 @@ AccessibleObject Describe(QAccessibleInterface* object)
     const auto labels = object->relations(QAccessible::Label);
     if (!labels.isEmpty())
         seen.labelledBy = labels.front().first->text(QAccessible::Name).toStdString();
+    if (QAccessibleInterface* parent = object->parent())
+        seen.parentName = parent->text(QAccessible::Name).toStdString();
+    for (int k = 0; k < object->childCount(); ++k)
+        seen.children.push_back(Describe(object->child(k)));
     return seen;
 }
 
@@ -270,11 +274,7 @@ AccessibleObject Describe(QAccessibleInterface* object)
 
 std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window)
 {
-    std::vector<AccessibleObject> children;
-    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(window));
-    for (int k = 0; top != nullptr && k < top->childCount(); ++k)
-        children.push_back(Describe(top->child(k)));
-    return children;
+    return Describe(QAccessible::queryAccessibleInterface(WidgetOf(window))).children;
 }
 
 AccessibleObject AfxAccessibleFocus(CWnd* window)

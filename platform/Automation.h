@@ -64,6 +64,8 @@ struct AccessibleObject {
     bool editable = false;
     bool readOnly = false;
     std::string labelledBy; // the name of the object that labels it, if any
+    std::string parentName; // the name of the object it names as its parent
+    std::vector<AccessibleObject> children; // in the order a screen reader reads them
 };
 // The window's accessible children, in the order a screen reader reads them.
 std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window);

@@ -2,15 +2,13 @@
 
 #include "platform/Dialog.h"
 
-#include "platform/ReadingOrder.h"
+#include "platform/qt/AccessibleTree.h"
+#include "platform/qt/ControlAccessible.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
-#include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
-#include <QAccessibleWidget>
-#include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
@@ -94,96 +92,7 @@ public:
 private:
     QAccessible::Id m_announcementId = 0;
 
-    std::vector<QWidget*> Controls() const
-    {
-        std::vector<QWidget*> widgets;
-        std::vector<ReadingItem> items;
-        for (const QPointer<QWidget>& control : static_cast<CDialogWidget*>(widget())->Owner()->GetState().items) {
-            if (control == nullptr)
-                continue;
-            widgets.push_back(control);
-            items.push_back({FromQRect(control->geometry()), (control->focusPolicy() & Qt::TabFocus) != 0});
-        }
-        std::vector<QWidget*> ordered;
-        for (const int index : AfxReadingOrder(items))
-            ordered.push_back(widgets[static_cast<size_t>(index)]);
-        return ordered;
-    }
-};
-
-// An edit box, read as it stands: its text interface reports the whole text as one run
-// of attributes (Qt's reports empty runs, and a screen reader then drops the last
-// character: "20" read as "2"). A read-only box can be read, not changed.
-class CEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
-public:
-    explicit CEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Edit()->isReadOnly();
-        state.readOnly = Edit()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
-    }
-
-    // Text.
-    void selection(int index, int* startOffset, int* endOffset) const override
-    {
-        const bool any = index == 0 && Edit()->hasSelectedText();
-        *startOffset = any ? Edit()->selectionStart() : 0;
-        *endOffset = any ? Edit()->selectionEnd() : 0;
-    }
-    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int) override { Edit()->deselect(); }
-    void setSelection(int, int startOffset, int endOffset) override
-    {
-        Edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return startOffset < 0 || endOffset < startOffset ? QString()
-                                                          : Edit()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-    // Editing, for boxes that are not read-only.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override
-    {
-        if (Edit()->isReadOnly())
-            return;
-        QString now = Edit()->text();
-        Edit()->setText(now.replace(startOffset, endOffset - startOffset, text));
-    }
-
-private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    std::vector<QWidget*> Controls() const { return AfxControlsWithin(widget()); }
 };
 
 // The one item of a focus area: what it has selected, focused while the area has the focus.
@@ -232,9 +141,9 @@ private:
 // not every change of the one it is on: so each new text of the item is told as a move of
 // the focus between two item objects taken in turn, the one left behind still alive, so
 // the reader finds the area and the dialog unchanged around it and speaks the item alone.
-class CFocusAreaAccessible : public QAccessibleWidget {
+class CFocusAreaAccessible : public CControlAccessible {
 public:
-    explicit CFocusAreaAccessible(CFocusAreaWidget* area) : QAccessibleWidget(area, QAccessible::Canvas) {}
+    explicit CFocusAreaAccessible(CFocusAreaWidget* area) : CControlAccessible(area, QAccessible::Canvas) {}
     ~CFocusAreaAccessible() override
     {
         for (const QAccessible::Id id : m_itemIds)
@@ -280,11 +189,7 @@ QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
         return new CDialogAccessible(dialog);
     if (auto* area = dynamic_cast<CFocusAreaWidget*>(object))
         return new CFocusAreaAccessible(area);
-    if (auto* group = dynamic_cast<CGroupBoxWidget*>(object))
-        return new QAccessibleWidget(group, QAccessible::Grouping);
-    if (auto* edit = qobject_cast<QLineEdit*>(object))
-        return new CEditAccessible(edit);
-    return nullptr;
+    return AfxDescribeControl(object);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // What a screen reader learns of the main dialog: every control named, in reading order,
-// the score boxes read-only, the group boxes named groupings, and the board with whose turn
-// it is, the line the keyboard cursor selected and what each claim did.
+// inside the named group box drawn around it, the score boxes read-only, and the board with
+// whose turn it is, the line the keyboard cursor selected and what each claim did.
 #include "tests/app/DialogDriver.h"
 #include "tests/support/BoardFixture.h"
 
@@ -8,58 +8,94 @@
 
 #include <algorithm>
 
+namespace {
+
+// An object of the tree with how deep it lies: 0 for the dialog's children.
+struct Nested {
+    int depth;
+    AccessibleObject object;
+};
+
+// The tree in reading order, each object after the one that holds it.
+void Flatten(const std::vector<AccessibleObject>& objects, int depth, std::vector<Nested>& into)
+{
+    for (const AccessibleObject& object : objects) {
+        into.push_back({depth, object});
+        Flatten(object.children, depth + 1, into);
+    }
+}
+
+std::vector<Nested> FlatTree(CGameDlg& dialog)
+{
+    std::vector<Nested> flat;
+    Flatten(AfxAccessibleChildren(&dialog), 0, flat);
+    return flat;
+}
+
+} // namespace
+
 TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
 {
     RunGameDialog([](CGameDlg& dialog) {
         struct Expected {
+            int depth;
             const char* role;
             const char* name;
             bool focusable, editable, readOnly;
             const char* labelledBy;
         };
+        // Each group box holds the controls drawn inside it.
         const Expected expected[] = {
-            {"Grouping", "Start settings", false, false, false, ""},
-            {"EditableText", "SquareNum (x)", true, true, false, "SquareNum (x)"},
-            {"StaticText", "SquareNum (x)", false, false, true, ""},
-            {"EditableText", "SquareNum (y)", true, true, false, "SquareNum (y)"},
-            {"StaticText", "SquareNum (y)", false, false, true, ""},
-            {"CheckBox", "Green player starts", true, false, false, ""},
-            {"Button", "Start new game", true, false, false, ""},
-            {"Grouping", "Other settings", false, false, false, ""},
-            {"EditableText", "PenWidth", true, true, false, "PenWidth"},
-            {"StaticText", "PenWidth", false, false, true, ""},
-            {"CheckBox", "x and y have same size", true, false, false, ""},
-            {"CheckBox", "AutoScore", true, false, false, ""},
-            {"Button", "Apply", true, false, false, ""},
-            {"Grouping", "Score", false, false, false, ""},
-            {"Graphic", "Green ring", false, false, true, ""},
-            {"EditableText", "Score of the green player (ring)", true, false, true, ""},
-            {"Graphic", "Blue cross", false, false, true, ""},
-            {"EditableText", "Score of the blue player (cross)", true, false, true, ""},
-            {"Canvas", "Board, 20 by 20 boxes", true, false, false, ""},
+            {0, "Grouping", "Start settings", false, false, false, ""},
+            {1, "EditableText", "SquareNum (x)", true, true, false, "SquareNum (x)"},
+            {1, "StaticText", "SquareNum (x)", false, false, true, ""},
+            {1, "EditableText", "SquareNum (y)", true, true, false, "SquareNum (y)"},
+            {1, "StaticText", "SquareNum (y)", false, false, true, ""},
+            {1, "CheckBox", "Green player starts", true, false, false, ""},
+            {1, "Button", "Start new game", true, false, false, ""},
+            {0, "Grouping", "Other settings", false, false, false, ""},
+            {1, "EditableText", "PenWidth", true, true, false, "PenWidth"},
+            {1, "StaticText", "PenWidth", false, false, true, ""},
+            {1, "CheckBox", "x and y have same size", true, false, false, ""},
+            {1, "CheckBox", "AutoScore", true, false, false, ""},
+            {1, "Button", "Apply", true, false, false, ""},
+            {0, "Grouping", "Score", false, false, false, ""},
+            {1, "Graphic", "Green ring", false, false, true, ""},
+            {1, "EditableText", "Score of the green player (ring)", true, false, true, ""},
+            {1, "Graphic", "Blue cross", false, false, true, ""},
+            {1, "EditableText", "Score of the blue player (cross)", true, false, true, ""},
+            {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, ""},
+            {1, "ListItem", "Dot 1, 1. The arrow keys pick a line.", true, false, false, ""},
         };
-        const std::vector<AccessibleObject> children = AfxAccessibleChildren(&dialog);
-        ASSERT_EQ(children.size(), std::size(expected));
-        for (size_t k = 0; k < children.size(); ++k) {
-            const AccessibleObject& seen = children[k];
+        const std::vector<Nested> tree = FlatTree(dialog);
+        ASSERT_EQ(tree.size(), std::size(expected));
+        // What holds an object for a reader and the parent it names are the same one.
+        std::string holder[] = {"Tarnhold 1.0 by Velmar", ""};
+        for (size_t k = 0; k < tree.size(); ++k) {
+            const AccessibleObject& seen = tree[k].object;
             const Expected& want = expected[k];
+            EXPECT_EQ(tree[k].depth, want.depth) << want.name;
             EXPECT_EQ(seen.role, want.role) << k;
             EXPECT_EQ(seen.name, want.name) << k;
+            EXPECT_EQ(seen.parentName, holder[want.depth]) << want.name;
             EXPECT_EQ(seen.focusable, want.focusable) << want.name;
             EXPECT_EQ(seen.editable, want.editable) << want.name;
             EXPECT_EQ(seen.readOnly, want.readOnly) << want.name;
             EXPECT_EQ(seen.labelledBy, want.labelledBy) << want.name;
+            if (want.depth == 0)
+                holder[1] = want.name;
         }
-        // The focusable ones are read in the order Tab visits them (KeyboardPlay tests that order).
+        // The focusable controls are read in the order Tab visits them (KeyboardPlay tests
+        // that order); the board's item is focused with the board.
         std::vector<std::string> read, tabOrder;
-        for (const AccessibleObject& seen : children)
-            if (seen.focusable)
-                read.push_back(seen.name);
+        for (const Nested& seen : tree)
+            if (seen.object.focusable && seen.object.role != "ListItem")
+                read.push_back(seen.object.name);
         for (const int id : kTabOrder) {
             AfxSetFocus(&dialog, id);
-            const std::vector<AccessibleObject> now = AfxAccessibleChildren(&dialog);
-            const auto focused = std::find_if(now.begin(), now.end(), [](const AccessibleObject& o) { return o.focused; });
-            tabOrder.push_back(focused != now.end() ? focused->name : "");
+            const std::vector<Nested> now = FlatTree(dialog);
+            const auto focused = std::find_if(now.begin(), now.end(), [](const Nested& o) { return o.object.focused; });
+            tabOrder.push_back(focused != now.end() ? focused->object.name : "");
         }
         EXPECT_EQ(read, tabOrder);
     });

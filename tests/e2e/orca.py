@@ -76,9 +76,10 @@ def said_after(*names, expect=(), wait=30.0):
     return new
 
 
-def hears(what, names, *expected):
+def hears(what, names, *expected, unsaid=()):
     utterances = said_after(*names, expect=expected)
-    check(all(phrase in utterances for phrase in expected), what, utterances)
+    check(all(phrase in utterances for phrase in expected) and not any(phrase in utterances for phrase in unsaid),
+          what, utterances)
 
 
 for _ in range(100):
@@ -96,11 +97,13 @@ if not check(main.id is not None, "the game's window is on the screen"):
 facts = load_layout(TARNHOLD)
 main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])
 main.move(-main.x, -main.y)
-said_after(wait=3)
+hears("the first box is read inside its group", [], "Start settings panel.", "SquareNum (x) text.")
 
-# The panel's number boxes read as they stand.
-hears("a box holding 20 is read as twenty", ["Tab"], "SquareNum (y) text.", "20 selected.")
-hears("a box holding 2 is read as two", ["Tab", "Tab", "Tab"], "PenWidth text.", "2 selected.")
+# The panel's number boxes read as they stand; a group's name is said on entering it, once.
+hears("a box holding 20 is read as twenty", ["Tab"], "SquareNum (y) text.", "20 selected.",
+      unsaid=["Start settings panel."])
+hears("a box holding 2 is read as two, in the next group", ["Tab", "Tab", "Tab"],
+      "Other settings panel.", "PenWidth text.", "2 selected.")
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
 # Tab through the panel onto the board.
@@ -126,7 +129,9 @@ hears("Enter claims as Space does", ["Return"],
       "Blue claimed the line from dot 3, 2 to dot 4, 2.", "Green to move. Green 0, Blue 1.")
 
 # Back to the panel: a new game of another size, a refused size, and Apply.
-said_after(*["shift+Tab"] * 10, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
+hears("back from the board into the score group: the blue player's score", ["shift+Tab"],
+      "Score panel.", "Score of the blue player (cross) read only text.", "1 selected.")
+said_after(*["shift+Tab"] * 9, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
 hears("Start new game tells of the new game and who moves first", ["space"],
       "New game of 5 by 3 boxes. Green moves first.")
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "1", "Tab", "Tab", "Tab")

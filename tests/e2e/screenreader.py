@@ -37,19 +37,32 @@ window = find_window()
 if not check(window is not None, "the game is on the accessibility bus"):
     finish("screen reader")
 
-# The tree, in the order a screen reader reads it.
-children = list(window)
+# The tree, in the order a screen reader reads it: each group box holds the controls
+# inside it, and each object names what holds it as its parent.
+def walk(holder, depth=0):
+    for index, child in enumerate(holder):
+        yield depth, holder, index, child
+        yield from walk(child, depth + 1)
+
+
+tree = list(walk(window))
 expected = [
-    ("panel", "Start settings"), ("text", "SquareNum (x)"), ("label", "SquareNum (x)"),
-    ("text", "SquareNum (y)"), ("label", "SquareNum (y)"), ("check box", "Green player starts"),
-    ("push button", "Start new game"), ("panel", "Other settings"), ("text", "PenWidth"), ("label", "PenWidth"),
-    ("check box", "x and y have same size"), ("check box", "AutoScore"), ("push button", "Apply"),
-    ("panel", "Score"), ("image", "Green ring"), ("text", "Score of the green player (ring)"),
-    ("image", "Blue cross"), ("text", "Score of the blue player (cross)"), ("canvas", "Board, 20 by 20 boxes"),
+    (0, "panel", "Start settings"), (1, "text", "SquareNum (x)"), (1, "label", "SquareNum (x)"),
+    (1, "text", "SquareNum (y)"), (1, "label", "SquareNum (y)"), (1, "check box", "Green player starts"),
+    (1, "push button", "Start new game"), (0, "panel", "Other settings"), (1, "text", "PenWidth"),
+    (1, "label", "PenWidth"), (1, "check box", "x and y have same size"), (1, "check box", "AutoScore"),
+    (1, "push button", "Apply"), (0, "panel", "Score"), (1, "image", "Green ring"),
+    (1, "text", "Score of the green player (ring)"), (1, "image", "Blue cross"),
+    (1, "text", "Score of the blue player (cross)"), (0, "canvas", "Board, 20 by 20 boxes"),
+    (1, "list item", "Dot 1, 1. The arrow keys pick a line."),
 ]
-seen = [(child.getRoleName(), child.name) for child in children]
-check(seen == expected, "every object named, in reading order", seen)
-by_name = {child.name: child for child in children if child.getRoleName() != "label"}
+seen = [(depth, child.getRoleName(), child.name) for depth, _, _, child in tree]
+check(seen == expected, "every object named, in reading order, inside its group", seen)
+strays = [(child.name, child.parent.name if child.parent else None, child.getIndexInParent())
+          for _, holder, index, child in tree
+          if child.parent is None or child.parent.name != holder.name or child.getIndexInParent() != index]
+check(not strays, "each object names what holds it as its parent, and its place there", strays)
+by_name = {child.name: child for _, _, _, child in tree if child.getRoleName() != "label"}
 
 
 def states(accessible):
@@ -63,6 +76,19 @@ for name in ("SquareNum (x)", "SquareNum (y)", "PenWidth"):
     labels = [relation.getTarget(0).name for relation in by_name[name].getRelationSet()
               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
     check(labels == [name], f"the {name} box is labelled by its label", labels)
+for label in (child for _, _, _, child in tree if child.getRoleName() == "label"):
+    boxes = [(relation.getTarget(0).getRoleName(), relation.getTarget(0).name) for relation in label.getRelationSet()
+             if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR]
+    check(boxes == [("text", label.name)], f"the label {label.name} is the label of its box", boxes)
+# A reader's own actions work the controls as a click does.
+autoscore = by_name["AutoScore"]
+actions = autoscore.queryAction()
+toggle = [actions.getName(k) for k in range(actions.nActions)].index("Toggle")
+for turn in range(2):
+    was = "checked" in states(autoscore)
+    actions.doAction(toggle)
+    check(("checked" in states(autoscore)) != was, f"the reader's Toggle turns AutoScore {'off' if was else 'on'}",
+          states(autoscore))
 board = by_name["Board, 20 by 20 boxes"]
 check(board.description == "Green to move. Green 0, Blue 0.", "the board says whose turn it is", board.description)
 
