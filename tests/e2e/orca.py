@@ -137,9 +137,20 @@ hears("Start new game tells of the new game and who moves first", ["space"],
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "1", "Tab", "Tab", "Tab")
 hears("a refused size says why and that the game goes on", ["space"],
       "No new game: columns and rows each go from 2 to 1000. The game goes on.")
-said_after("Tab", "ctrl+a", "4", "Tab", "Tab", "Tab")
-hears("Apply tells what it changed", ["space"], "Applied. Pen width 4.")
+said_after("Tab", "ctrl+a", "4", "Tab", "Tab")
+hears("a check box says its state as it changes", ["space"], "not checked")
+said_after("Tab")
+hears("Apply tells what it changed", ["space"], "Applied. Pen width 4. AutoScore off.")
 hears("the board of the new game", ["Tab", "Tab", "Tab"], "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
+
+# Without AutoScore the fourth side wins the box, and its player moves again.
+said_after("Right", "Down")
+hears("a box's third side is left for the other player", ["space"],
+      "Green claimed the line from dot 2, 1 to dot 2, 2.", "Blue to move. Green 0, Blue 0.")
+hears("the other player picks the box's last side", ["Left"],
+      "Line from dot 1, 2 to dot 2, 2, free. The box above has 3 sides. The box below has 1 side.")
+hears("the claim that wins a box, and the winner moves again", ["space"],
+      "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box.", "Blue to move. Green 0, Blue 1.")
 
 # Nothing of it was said as a label.
 check(not any(utterance.endswith(" label.") for utterance in speech()), "no board item is called a label")
