@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // A control's text as it is read: the ampersand that marks a mnemonic is not said.
