@@ -11,28 +11,53 @@
 
 #include <QPointer>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-// What a dialog last said of an action: an item of the dialog, focused when it is said.
-class CAnnouncementAccessible : public QAccessibleInterface {
+// Something a window says through an object of its own: an item with a fixed name and
+// description, held by the window, with no children. What it says next is a new item.
+class CSpokenItemAccessible : public QAccessibleInterface {
 public:
-    CAnnouncementAccessible(QWidget* dialog, const QString& text) : m_dialog(dialog), m_text(text) {}
+    CSpokenItemAccessible(QWidget* holder, const QString& name, const QString& description)
+        : m_holder(holder), m_name(name), m_description(description)
+    {
+    }
 
-    bool isValid() const override { return m_dialog != nullptr; }
+    bool isValid() const override { return m_holder != nullptr; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_dialog != nullptr ? m_dialog->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_dialog.data()); }
+    QWindow* window() const override { return m_holder != nullptr ? m_holder->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_holder.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? m_name : kind == QAccessible::Description ? m_description : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return m_dialog != nullptr ? QRect(m_dialog->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+protected:
+    QWidget* Holder() const { return m_holder.data(); }
+
+private:
+    QPointer<QWidget> m_holder;
+    QString m_name;
+    QString m_description;
+};
+
+// What a dialog last said of an action: focused when it is said, and a point at the
+// dialog's corner, so it stands in front of no control.
+class CAnnouncementAccessible : public CSpokenItemAccessible {
+public:
+    CAnnouncementAccessible(QWidget* dialog, const QString& text) : CSpokenItemAccessible(dialog, text, QString()) {}
+
+    QRect rect() const override
+    {
+        return Holder() != nullptr ? QRect(Holder()->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect();
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -40,10 +65,6 @@ public:
         state.focused = true;
         return state;
     }
-
-private:
-    QPointer<QWidget> m_dialog;
-    QString m_text;
 };
 
 // A dialog's controls in the order a reader meets them, then what it last announced.
@@ -62,17 +83,14 @@ public:
         const std::vector<QWidget*> controls = Controls();
         if (index == static_cast<int>(controls.size()) && m_announcementId != 0)
             return QAccessible::accessibleInterface(m_announcementId);
-        return index >= 0 && index < static_cast<int>(controls.size())
-                   ? QAccessible::queryAccessibleInterface(controls[static_cast<size_t>(index)])
-                   : nullptr;
+        return AfxControlChild(controls, index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const std::vector<QWidget*> controls = Controls();
         if (child != nullptr && m_announcementId != 0 && child == QAccessible::accessibleInterface(m_announcementId))
             return static_cast<int>(controls.size());
-        const auto found = std::find(controls.begin(), controls.end(), child != nullptr ? child->object() : nullptr);
-        return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
+        return AfxControlIndex(controls, child);
     }
     // A new item each time: a screen reader speaks what takes the focus, not a change of
     // what it is on (and Qt hands it a changed description as an object, not as text).
@@ -95,46 +113,27 @@ private:
     std::vector<QWidget*> Controls() const { return AfxControlsWithin(widget()); }
 };
 
-// The one item of a focus area: what it has selected, focused while the area has the focus.
-// It keeps the text it was made with; the area's next text is a new item.
-class CFocusItemAccessible : public QAccessibleInterface {
+// The one item of a focus area: what it has selected, over the whole area, focused while
+// the area has the focus.
+class CFocusItemAccessible : public CSpokenItemAccessible {
 public:
     explicit CFocusItemAccessible(CFocusAreaWidget* area)
-        : m_area(area), m_name(area->FocusItem()), m_description(area->FocusItemDescription())
+        : CSpokenItemAccessible(area, area->FocusItem(), area->FocusItemDescription())
     {
     }
 
-    bool isValid() const override { return m_area != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_area != nullptr ? m_area->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_area.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? m_name : kind == QAccessible::Description ? m_description : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        return m_area != nullptr ? QRect(m_area->mapToGlobal(QPoint(0, 0)), m_area->size()) : QRect();
+        return Holder() != nullptr ? QRect(Holder()->mapToGlobal(QPoint(0, 0)), Holder()->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.focusable = true;
-        state.focused = m_area != nullptr && m_area->hasFocus();
-        state.invisible = m_area == nullptr || !m_area->isVisible();
+        state.focused = Holder() != nullptr && Holder()->hasFocus();
+        state.invisible = Holder() == nullptr || !Holder()->isVisible();
         return state;
     }
-
-private:
-    QPointer<CFocusAreaWidget> m_area;
-    QString m_name;
-    QString m_description;
 };
 
 // A focus area with its item. A screen reader speaks an object that takes the focus, but

@@ -6,27 +6,33 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
+#include <QAccessible>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
-// The dialog's controls, in reading order; none for a widget that is no dialog.
-std::vector<QWidget*> ControlsInReadingOrder(QWidget* window)
+// The dialog's controls in template order; none for a widget that is no dialog.
+std::vector<QWidget*> DialogControls(QWidget* window)
 {
     auto* dialog = dynamic_cast<CDialogWidget*>(window);
-    if (dialog == nullptr)
-        return {};
-    std::vector<QWidget*> widgets;
+    std::vector<QWidget*> controls;
+    if (dialog != nullptr)
+        for (const QPointer<QWidget>& control : dialog->Owner()->GetState().items)
+            if (control != nullptr)
+                controls.push_back(control);
+    return controls;
+}
+
+std::vector<QWidget*> InReadingOrder(const std::vector<QWidget*>& controls)
+{
     std::vector<ReadingItem> items;
-    for (const QPointer<QWidget>& control : dialog->Owner()->GetState().items) {
-        if (control == nullptr)
-            continue;
-        widgets.push_back(control);
+    for (const QWidget* control : controls)
         items.push_back({FromQRect(control->geometry()), (control->focusPolicy() & Qt::TabFocus) != 0});
-    }
     std::vector<QWidget*> ordered;
     for (const int index : AfxReadingOrder(items))
-        ordered.push_back(widgets[static_cast<size_t>(index)]);
+        ordered.push_back(controls[static_cast<size_t>(index)]);
     return ordered;
 }
 
@@ -47,16 +53,29 @@ QWidget* GroupAmong(const std::vector<QWidget*>& controls, const QWidget* contro
 
 QWidget* AfxGroupAround(QWidget* control)
 {
-    return control != nullptr ? GroupAmong(ControlsInReadingOrder(control->parentWidget()), control) : nullptr;
+    return control != nullptr ? GroupAmong(DialogControls(control->parentWidget()), control) : nullptr;
 }
 
 std::vector<QWidget*> AfxControlsWithin(QWidget* container)
 {
     const bool isDialog = dynamic_cast<CDialogWidget*>(container) != nullptr;
-    const std::vector<QWidget*> controls = ControlsInReadingOrder(isDialog ? container : container->parentWidget());
+    const std::vector<QWidget*> controls = DialogControls(isDialog ? container : container->parentWidget());
     std::vector<QWidget*> within;
-    for (QWidget* control : controls)
+    for (QWidget* control : InReadingOrder(controls))
         if (GroupAmong(controls, control) == (isDialog ? nullptr : container))
             within.push_back(control);
     return within;
+}
+
+QAccessibleInterface* AfxControlChild(const std::vector<QWidget*>& controls, int index)
+{
+    return index >= 0 && index < static_cast<int>(controls.size())
+               ? QAccessible::queryAccessibleInterface(controls[static_cast<size_t>(index)])
+               : nullptr;
+}
+
+int AfxControlIndex(const std::vector<QWidget*>& controls, const QAccessibleInterface* child)
+{
+    const auto found = std::find(controls.begin(), controls.end(), child != nullptr ? child->object() : nullptr);
+    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
 }

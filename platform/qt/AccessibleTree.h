@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QAccessibleInterface;
 class QWidget;
 
 // The group box around a dialog's control (the smallest one holding the control's centre),
@@ -13,3 +14,6 @@ QWidget* AfxGroupAround(QWidget* control);
 // What `container` holds for a reader, in reading order: a dialog its controls outside any
 // group (the group boxes among them), a group box the controls inside it.
 std::vector<QWidget*> AfxControlsWithin(QWidget* container);
+// What a reader finds at `index` among `controls`, and where it finds `child` there (-1: not there).
+QAccessibleInterface* AfxControlChild(const std::vector<QWidget*>& controls, int index);
+int AfxControlIndex(const std::vector<QWidget*>& controls, const QAccessibleInterface* child);

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 // A control's text as it is read: the ampersand that marks a mnemonic is not said.
@@ -33,18 +31,10 @@ public:
     explicit CGroupAccessible(CGroupBoxWidget* group) : CControlAccessible(group, QAccessible::Grouping) {}
 
     int childCount() const override { return static_cast<int>(AfxControlsWithin(widget()).size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<QWidget*> controls = AfxControlsWithin(widget());
-        return index >= 0 && index < static_cast<int>(controls.size())
-                   ? QAccessible::queryAccessibleInterface(controls[static_cast<size_t>(index)])
-                   : nullptr;
-    }
+    QAccessibleInterface* child(int index) const override { return AfxControlChild(AfxControlsWithin(widget()), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<QWidget*> controls = AfxControlsWithin(widget());
-        const auto found = std::find(controls.begin(), controls.end(), child != nullptr ? child->object() : nullptr);
-        return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
+        return AfxControlIndex(AfxControlsWithin(widget()), child);
     }
 };
 

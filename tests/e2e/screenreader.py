@@ -37,6 +37,7 @@ window = find_window()
 if not check(window is not None, "the game is on the accessibility bus"):
     finish("screen reader")
 
+
 # The tree, in the order a screen reader reads it: each group box holds the controls
 # inside it, and each object names what holds it as its parent.
 def walk(holder, depth=0):
@@ -84,7 +85,7 @@ for label in (child for _, _, _, child in tree if child.getRoleName() == "label"
 autoscore = by_name["AutoScore"]
 actions = autoscore.queryAction()
 toggle = [actions.getName(k) for k in range(actions.nActions)].index("Toggle")
-for turn in range(2):
+for _ in range(2):
     was = "checked" in states(autoscore)
     actions.doAction(toggle)
     check(("checked" in states(autoscore)) != was, f"the reader's Toggle turns AutoScore {'off' if was else 'on'}",
