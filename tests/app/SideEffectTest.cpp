@@ -117,7 +117,7 @@ TEST(SideEffects, PanelClicksGiveTheKeyboardAndChangeOnlyTheirControl)
         AfxSetFocus(&dialog, IDC_BOARD);
         ClickControl(dialog, IDC_ROWS);
         AfxSimulateKey(&dialog, '7');
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_ROWS).find('7') != std::string::npos, true) << dialog.GetDlgItemText(IDC_ROWS);
+        EXPECT_NE(dialog.GetDlgItemText(IDC_ROWS).find('7'), std::string::npos) << dialog.GetDlgItemText(IDC_ROWS);
         EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
     });
 }
