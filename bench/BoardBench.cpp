@@ -53,7 +53,7 @@ void BM_Hover(benchmark::State& state)
         const CPoint& point = points[k++ % points.size()];
         fixture.board.HoverAt(point.x, point.y);
     }
-    benchmark::DoNotOptimize(fixture.board.GetHoverLine());
+    benchmark::DoNotOptimize(fixture.board.GetSelectedLine());
 }
 // Arguments: boxes a side, pen width.
 BENCHMARK(BM_Hover)->Args({20, 2})->Args({100, 2})->Args({500, 2})->Args({200, 1000});
@@ -99,11 +99,10 @@ void PressQuiet(benchmark::State& state)
             next = 0;
             state.ResumeTiming();
         }
-        BoardTestAccess::SetHoverLine(fixture->board, lines[next++]);
         if (literal)
-            Literal::ClaimHovered(fixture->board);
+            Literal::ClaimLine(fixture->board, lines[next++]);
         else
-            fixture->board.ClaimHovered(0, 0);
+            fixture->board.ClaimLine(lines[next++]);
         GdiFlush();
     }
     int one = 0, two = 0;
@@ -145,8 +144,7 @@ int PrepareRing(CBoard& board)
     for (int line = 0; line < board.GetLineCount(); ++line) {
         if (open[line] || board.GetLine(line).owner != 0)
             continue;
-        BoardTestAccess::SetHoverLine(board, line);
-        board.ClaimHovered(0, 0);
+        board.ClaimLine(line);
     }
     board.SetAutoScore(true);
     return firstOpen;
@@ -159,9 +157,8 @@ void BM_PressChain(benchmark::State& state)
         state.PauseTiming();
         BenchBoard fixture(n);
         const int line = PrepareRing(fixture.board);
-        BoardTestAccess::SetHoverLine(fixture.board, line);
         state.ResumeTiming();
-        fixture.board.ClaimHovered(0, 0);
+        fixture.board.ClaimLine(line);
         state.PauseTiming();
         int one = 0, two = 0;
         fixture.board.GetScores(one, two);
@@ -217,8 +214,7 @@ void BM_Relayout(benchmark::State& state)
     // A game in progress: every tenth line claimed.
     fixture.board.SetAutoScore(false);
     for (int line = 0; line < fixture.board.GetLineCount(); line += 10) {
-        BoardTestAccess::SetHoverLine(fixture.board, line);
-        fixture.board.ClaimHovered(0, 0);
+        fixture.board.ClaimLine(line);
     }
     GdiFlush();
     // Two cell sizes whose pictures both fit the buffer limits: 6 and 8 pixels, or 3

@@ -106,7 +106,9 @@ public:
     void SetAutoScore(bool autoScore) { m_bAutoScore = autoScore; }
     void GetScores(int& player1, int& player2) const;
     int GetCurrentPlayer() const { return m_nCurrentPlayer; }
-    int GetHoverLine() const { return m_nHoverLine; }
+    // The selected line: the free line under the pointer or the one the keyboard cursor
+    // crossed, -1 for none. A claim leaves it on its line, now claimed.
+    int GetSelectedLine() const { return m_nHoverLine; }
     int GetCellWidth() const { return m_nCellWidth; }
     int GetCellHeight() const { return m_nCellHeight; }
     int GetLineCount() const { return m_nLineCount; }
@@ -135,9 +137,12 @@ public:
     // --- Rules (board/) ---
     // Mouse position in client pixels: selects the unclaimed line under it, or none.
     void HoverAt(int x, int y);
-    // Gives the selected line (the hovered one, or the one the keyboard cursor picked) to
-    // the current player and scores what it completes. The press position is passed on by
-    // the window and not used.
+    // Gives a free line to the current player and scores what it completes, as a click on
+    // it does: drawing, AutoScore's chain, marks, scores and turn. A claimed line or an
+    // index outside the table changes nothing. The selection stays where it is.
+    ClaimResult ClaimLine(int line);
+    // Claims the selected line through ClaimLine. The press position is passed on by the
+    // window and not used.
     ClaimResult ClaimHovered(int x, int y);
     int SwitchPlayer();
     int CountSides(int column, int row) const;
@@ -158,7 +163,7 @@ public:
     bool IsFocusMarkShown() const { return m_bFocusMarkShown; }
     BoardDot GetCursorDot() const { return m_cursor; }
     // The line the cursor crossed on its last step, claimed or not; -1 before its first
-    // step. (The selected line, GetHoverLine, is that line only while it is free.)
+    // step. (The selected line, GetSelectedLine, is that line only while it is free.)
     int GetCrossedLine() const { return m_nCrossedLine; }
 
     // --- Drawing and relayout (render/) ---

@@ -77,24 +77,31 @@ void CBoard::ShowFocusMark(bool shown)
 {
     if (shown == m_bFocusMarkShown)
         return;
+    // The repaint is asked while the mark shows: before it goes, or after it comes.
+    if (!shown)
+        InvalidateFocusMark();
     m_bFocusMarkShown = shown;
-    InvalidateFocusMark();
+    if (shown)
+        InvalidateFocusMark();
 }
 
 ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
 {
+    return ClaimLine(m_nHoverLine);
+}
+
+ClaimResult CBoard::ClaimLine(int index)
+{
     ClaimResult result;
-    if (m_nHoverLine < 0)
+    if (index < 0 || index >= m_nLineCount || m_pLines[index].owner > 0)
         return result;
-    BoardLine& line = m_pLines[m_nHoverLine];
-    if (line.owner > 0)
-        return result;
-    result.line = m_nHoverLine;
+    BoardLine& line = m_pLines[index];
+    result.line = index;
     result.owner = m_nCurrentPlayer;
     const int scoresBefore[2] = {m_nScores[0], m_nScores[1]};
     line.owner = m_nCurrentPlayer;
     DrawLine(line);
-    NoteClaimedLine(&line, m_pLineBox[m_nHoverLine]);
+    NoteClaimedLine(&line, m_pLineBox[index]);
     if (m_bAutoScore)
         RunAutoScore();
     else

@@ -81,7 +81,7 @@ TEST_P(ScreenAfterEveryEvent, EqualsAFullRepaint)
             if (roll < 45) {
                 MoveTo(dialog, NearLine(board, pick(board.GetLineCount()), random));
                 what = "hover";
-                if (board.GetHoverLine() != -1)
+                if (board.GetSelectedLine() != -1)
                     ++players[board.GetCurrentPlayer()];
             } else if (roll < 70) {
                 Click(dialog, NearLine(board, pick(board.GetLineCount()), random));

@@ -57,8 +57,8 @@ TEST(SideEffects, BoardKeysTouchNothingBeyondTheBoard)
             AfxSetFocus(&dialog, IDC_BOARD);
             AfxSimulateKey(&dialog, VK_RIGHT);
             AfxSimulateKey(&dialog, VK_DOWN); // the cursor on dot (1, 1), the line above it selected
-            ASSERT_NE(board.GetHoverLine(), -1);
-            const int selected = board.GetHoverLine();
+            ASSERT_NE(board.GetSelectedLine(), -1);
+            const int selected = board.GetSelectedLine();
             std::map<std::string, std::string> before = PanelState(dialog);
             AfxSimulateKey(&dialog, key);
             std::map<std::string, std::string> after = PanelState(dialog);
@@ -132,7 +132,7 @@ TEST(SideEffects, EnterOnTheBoardClaimsAndDoesNotApply)
         AfxSetFocus(&dialog, IDC_BOARD);
         AfxSimulateKey(&dialog, VK_DOWN);
         AfxSimulateKey(&dialog, VK_RIGHT);
-        const int line = board.GetHoverLine();
+        const int line = board.GetSelectedLine();
         ASSERT_NE(line, -1);
         AfxSimulateKey(&dialog, VK_RETURN);
         EXPECT_GT(board.GetLine(line).owner, 0);

@@ -153,10 +153,8 @@ TEST(Differential, GamesScoreAndDrawAsThePlainPasses)
                 literal.SetAutoScore(fast.GetAutoScore());
             }
             const int line = static_cast<int>(random() % fast.GetLineCount());
-            BoardTestAccess::SetHoverLine(fast, line);
-            BoardTestAccess::SetHoverLine(literal, line);
-            fast.ClaimHovered(0, 0);
-            Literal::ClaimHovered(literal);
+            fast.ClaimLine(line);
+            Literal::ClaimLine(literal, line);
             ExpectSameGame(fast, literal, name + " press " + std::to_string(press));
             if (HasFatalFailure())
                 return;

@@ -141,20 +141,20 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     const Invalidation right01 = OnScreen(18, 20, 23, 41);
     using List = std::vector<Invalidation>;
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
-    const int first = board.GetHoverLine();
+    const int first = board.GetSelectedLine();
     EXPECT_EQ(first, SideIndex(board, "below", 0, 1));
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41); // within the same region
     EXPECT_EQ(log.Since(), List{});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 1); // the border line above (0,0): claimed
-    EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(board.GetSelectedLine(), -1);
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     board.HoverAt(kBoardOriginX + 20, kBoardOriginY + 30); // straight onto the neighbour
-    EXPECT_EQ(board.GetHoverLine(), SideIndex(board, "right", 0, 1));
+    EXPECT_EQ(board.GetSelectedLine(), SideIndex(board, "right", 0, 1));
     EXPECT_EQ(log.Since(), (List{below01, below01, right01}));
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 11); // the middle of box (0,0): no line
-    EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(board.GetSelectedLine(), -1);
     EXPECT_EQ(log.Since(), List{right01});
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     EXPECT_EQ(log.Since(), List{}) << "still no line: nothing to redraw";
@@ -163,12 +163,12 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     log.Since();
     board.ClaimHovered(0, 0);
-    EXPECT_EQ(board.GetHoverLine(), first);
+    EXPECT_EQ(board.GetSelectedLine(), first);
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41);
-    EXPECT_EQ(board.GetHoverLine(), first) << "within the claimed line's region nothing changes";
+    EXPECT_EQ(board.GetSelectedLine(), first) << "within the claimed line's region nothing changes";
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
-    EXPECT_EQ(board.GetHoverLine(), -1);
+    EXPECT_EQ(board.GetSelectedLine(), -1);
     EXPECT_EQ(log.Since(), List{below01});
 }
 
@@ -190,6 +190,46 @@ TEST(Claim, InvalidatesWhatItDrew)
     InvalidationLog smallLog(small.owner);
     EXPECT_EQ(RunScript(small.board, {"right (0,0)", "score 0:4"}), "");
     EXPECT_EQ(smallLog.Since(), (std::vector<Invalidation>{OnScreen(18, 1, 23, 22), OnScreen(0, 0, 40, 40)}));
+}
+
+// A line claimed by its index is claimed as a click on it is: the same game, picture and
+// result, with the selection left where it was. A claimed line or an index outside the
+// table changes nothing and asks for no repaint.
+TEST(Claim, AGivenLineAsAClickClaimsIt)
+{
+    for (const bool autoScore : {true, false}) {
+        SCOPED_TRACE(autoScore ? "AutoScore on" : "AutoScore off");
+        PaintedBoard clicked(4, 3), given(4, 3);
+        clicked.board.SetAutoScore(autoScore);
+        given.board.SetAutoScore(autoScore);
+        const CPoint away = LineMiddle(given.board, SideIndex(given.board, "left", 1, 1));
+        given.board.HoverAt(away.x, away.y);
+        const int selected = given.board.GetSelectedLine();
+        const struct { const char* side; int column, row; } moves[] = {
+            {"below", 0, 1}, {"right", 1, 1}, {"below", 1, 0}, {"above", 2, 1}, {"left", 1, 1}, {"right", 2, 1}};
+        for (const auto& [side, column, row] : moves) {
+            const int line = SideIndex(clicked.board, side, column, row);
+            const CPoint middle = LineMiddle(clicked.board, line);
+            clicked.board.HoverAt(middle.x, middle.y);
+            const ClaimResult byClick = clicked.board.ClaimHovered(0, 0);
+            const ClaimResult byIndex = given.board.ClaimLine(line);
+            EXPECT_EQ(byIndex.line, byClick.line);
+            EXPECT_EQ(byIndex.owner, byClick.owner);
+            EXPECT_EQ(std::vector<int>(byIndex.boxesWon, byIndex.boxesWon + 3),
+                      std::vector<int>(byClick.boxesWon, byClick.boxesWon + 3));
+            const BoardSnapshot one(clicked.board), two(given.board);
+            EXPECT_TRUE(one.SameGame(two)) << side;
+            EXPECT_EQ(one.picture, two.picture) << side;
+            EXPECT_EQ(given.board.GetSelectedLine(), selected) << "the selection stays";
+        }
+        const BoardSnapshot before(given.board);
+        given.owner.invalidations.clear();
+        for (const int line : {-1, given.board.GetLineCount(), SideIndex(given.board, "below", 0, 1), SideIndex(given.board, "above", 0, 0)}) {
+            EXPECT_FALSE(given.board.ClaimLine(line).Claimed()) << line;
+            EXPECT_TRUE(BoardSnapshot(given.board) == before) << line;
+        }
+        EXPECT_TRUE(given.owner.invalidations.empty());
+    }
 }
 
 // Plays random games to the end and checks the rules' invariants after every press.
@@ -219,7 +259,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             const BoardLine& line = board.GetLine(pressed);
             const CPoint middle = LineMiddle(board, pressed);
             board.HoverAt(middle.x, middle.y);
-            ASSERT_EQ(board.GetHoverLine(), pressed);
+            ASSERT_EQ(board.GetSelectedLine(), pressed);
             const int mover = board.GetCurrentPlayer();
             board.ClaimHovered(0, 0);
             ASSERT_GT(line.owner, 0);

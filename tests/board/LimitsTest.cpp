@@ -183,14 +183,12 @@ TEST(Limits, EveryPixelAClaimChangesIsRepainted)
             // have three sides each; then one press with AutoScore on sets the chain off.
             board.SetAutoScore(false);
             for (int column = 0; column < columns; ++column) {
-                BoardTestAccess::SetHoverLine(board, SideIndex(board, "below", column, 0));
-                board.ClaimHovered(0, 0);
+                board.ClaimLine(SideIndex(board, "below", column, 0));
             }
             board.SetAutoScore(true);
             const std::vector<COLORREF> before = BoardPicture(board);
             fixture.owner.invalidations.clear();
-            BoardTestAccess::SetHoverLine(board, SideIndex(board, "right", 0, 2));
-            const ClaimResult claim = board.ClaimHovered(0, 0);
+            const ClaimResult claim = board.ClaimLine(SideIndex(board, "right", 0, 2));
             ASSERT_TRUE(claim.Claimed());
             EXPECT_GE(claim.boxesWon[1] + claim.boxesWon[2], columns) << "the chain through row 0";
             EXPECT_EQ(ChangedButNotInvalidated(board, before, fixture.owner.invalidations), "");
@@ -209,7 +207,7 @@ TEST(Limits, HoverLinesRepaintedAtEveryPen)
         const CPoint middle = LineMiddle(board, SideIndex(board, "below", 1, 1));
         board.HoverAt(middle.x, middle.y);
         // Wide pens turn lines over and their regions overlap: whichever line is hovered.
-        const int line = board.GetHoverLine();
+        const int line = board.GetSelectedLine();
         ASSERT_NE(line, -1) << pen;
         ASSERT_FALSE(fixture.owner.invalidations.empty()) << pen;
         const BoardLine& drawn = board.GetLine(line);

@@ -78,7 +78,7 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
             readBox();
             const int index = SideIndex(board, word, column, row);
             MoveOnto(board, index);
-            if (board.GetLine(index).owner == 0 && board.GetHoverLine() != index)
+            if (board.GetLine(index).owner == 0 && board.GetSelectedLine() != index)
                 failure << "the mouse does not select line " << index;
             board.ClaimHovered(0, 0);
         } else if (word == "same") {
@@ -121,8 +121,8 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
                 in >> word;
                 expected = SideIndex(board, word, column, row);
             }
-            if (board.GetHoverLine() != expected)
-                failure << "hovered line " << board.GetHoverLine();
+            if (board.GetSelectedLine() != expected)
+                failure << "hovered line " << board.GetSelectedLine();
         } else {
             failure << "unknown step";
         }
@@ -154,7 +154,7 @@ std::string CheckBoxes(const CBoard& board, bool completeMeansOwned)
     board.GetScores(one, two);
     if (one + two != owned)
         return "scores " + std::to_string(one) + ":" + std::to_string(two) + " for " + std::to_string(owned) + " boxes";
-    const int hover = board.GetHoverLine();
+    const int hover = board.GetSelectedLine();
     if (hover < -1 || hover >= board.GetLineCount())
         return "hovered line " + std::to_string(hover);
     return "";
@@ -193,5 +193,5 @@ BoardSnapshot::BoardSnapshot(const CBoard& board) : picture(BoardPicture(board))
     int score1 = 0, score2 = 0;
     board.GetScores(score1, score2);
     game = {board.GetColumns(), board.GetRows(), score1, score2, board.GetCurrentPlayer()};
-    selection = {board.GetHoverLine(), board.GetCursorDot().column, board.GetCursorDot().row, board.GetCrossedLine()};
+    selection = {board.GetSelectedLine(), board.GetCursorDot().column, board.GetCursorDot().row, board.GetCrossedLine()};
 }

@@ -8,7 +8,6 @@ struct BoardTestAccess {
     static BoxCell& Box(CBoard& board, int column, int row) { return board.Box(column, row); }
     static int& Score(CBoard& board, int player) { return board.m_nScores[player - 1]; }
     static int& CurrentPlayer(CBoard& board) { return board.m_nCurrentPlayer; }
-    static void SetHoverLine(CBoard& board, int index) { board.m_nHoverLine = index; }
     static bool IsRegular(const CBoard& board) { return board.m_bRegularTable; }
     static CBackBuffer& BackBuffer(CBoard& board) { return board.m_backBuffer; }
     static CPen& Pen(CBoard& board, int index) { return board.m_pens[index]; }

@@ -96,12 +96,11 @@ void RunAutoScore(CBoard& board)
         BoardTestAccess::CurrentPlayer(board) = pressing;
 }
 
-void ClaimHovered(CBoard& board)
+void ClaimLine(CBoard& board, int index)
 {
-    const int hovered = board.GetHoverLine();
-    if (hovered == -1)
+    if (index < 0 || index >= board.GetLineCount())
         return;
-    BoardLine& line = BoardTestAccess::Line(board, hovered);
+    BoardLine& line = BoardTestAccess::Line(board, index);
     if (line.owner > 0)
         return;
     line.owner = board.GetCurrentPlayer();

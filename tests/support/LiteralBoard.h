@@ -28,7 +28,7 @@ int LineAtPoint(const CBoard& board, int x, int y);
 // The rules with n x m passes and full scans, acting on the board's own state and drawing.
 void ScoreCompletedBoxes(CBoard& board);
 void RunAutoScore(CBoard& board);
-void ClaimHovered(CBoard& board);
+void ClaimLine(CBoard& board, int index);
 
 // The grid drawn one outlined rectangle per box, then the border claim.
 void DrawGrid(CBoard& board);
