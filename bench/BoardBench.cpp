@@ -14,6 +14,12 @@
 
 namespace {
 
+// Writes what the back buffer holds back, as reading it for a paint would.
+void WritePicture(CBoard& board)
+{
+    benchmark::DoNotOptimize(BoardTestAccess::BackBuffer(board).GetDC().GetPixel(0, 0));
+}
+
 // A painted board of columns x rows boxes with the program's start-up settings but for
 // the pen; cells shrink to fit the buffer limits on the largest boards and widest pens.
 struct BenchBoard {
@@ -25,7 +31,7 @@ struct BenchBoard {
         g.penWidth = penWidth;
         SetUpBoard(board, owner, g);
         board.Paint(&screen.dc);
-        GdiFlush();
+        WritePicture(board);
     }
     CRecordingWnd owner;
     CBoard board;
@@ -82,7 +88,7 @@ std::vector<int> QuietLines(const CBoard& board)
     return lines;
 }
 
-// A press draws into the back buffer, whose fills are written (GdiFlush) as the paint
+// A press draws into the back buffer, whose fills are written (WritePicture) as the paint
 // that follows would have them written.
 template <bool literal>
 void PressQuiet(benchmark::State& state)
@@ -103,7 +109,7 @@ void PressQuiet(benchmark::State& state)
             Literal::ClaimLine(fixture->board, lines[next++]);
         else
             fixture->board.ClaimLine(lines[next++]);
-        GdiFlush();
+        WritePicture(fixture->board);
     }
     int one = 0, two = 0;
     fixture->board.GetScores(one, two);
@@ -193,7 +199,7 @@ void BM_NewGame(benchmark::State& state)
     BenchBoard fixture(columns, rows, static_cast<int>(state.range(2)));
     for (auto _ : state) {
         fixture.board.NewGame(columns, rows, 1);
-        GdiFlush();
+        WritePicture(fixture.board);
     }
     const CBoard& board = fixture.board;
     const double lines = board.GetLineCount();
@@ -216,7 +222,7 @@ void BM_Relayout(benchmark::State& state)
     for (int line = 0; line < fixture.board.GetLineCount(); line += 10) {
         fixture.board.ClaimLine(line);
     }
-    GdiFlush();
+    WritePicture(fixture.board);
     // Two cell sizes whose pictures both fit the buffer limits: 6 and 8 pixels, or 3
     // and 4 on boards of a thousand boxes a side.
     const int large = std::max(columns, rows) >= 1000 ? 4 : 8;
@@ -228,7 +234,7 @@ void BM_Relayout(benchmark::State& state)
         const int cell = larger ? large : small;
         fixture.owner.client = CRect(0, 0, corner.x + cell * columns, corner.y + cell * rows);
         fixture.board.FitToWindow();
-        GdiFlush();
+        WritePicture(fixture.board);
     }
     if (fixture.board.GetCellWidth() != small && fixture.board.GetCellWidth() != large)
         state.SkipWithError("no relayout");

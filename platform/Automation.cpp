@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
@@ -284,4 +285,9 @@ AccessibleObject AfxAccessibleFocus(CWnd* window)
     if (focused != nullptr && focused->focusChild() != nullptr)
         focused = focused->focusChild();
     return Describe(focused);
+}
+
+void AfxSetLineDrawing(LineDrawing way)
+{
+    g_lineDrawing = way;
 }

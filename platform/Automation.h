@@ -28,6 +28,13 @@ void AfxActivateWindow(CWnd* window);
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
 void AfxSimulateResize(CWnd* window, int width, int height);
 void AfxProcessEvents();
+// How lines are drawn: the program's way, or one of the two ways its pixels are tested against.
+enum class LineDrawing {
+    HeldBack,  // lines along an axis are rectangles, held back (the program's way)
+    AtOnce,    // the same rectangles, each written as it comes
+    Stroker,   // every line through the stroker; exact for bands the picture's edge does not cut
+};
+void AfxSetLineDrawing(LineDrawing way);
 // The window's picture as a paint of all of it gives (its paint runs).
 bool AfxGrabWindow(CWnd* window, CBitmap& picture);
 // What the screen shows of the window's client area now, once pending paints are done:

@@ -41,16 +41,15 @@ int CBitmap::GetHeight() const { return m_pImpl->image.height(); }
 
 COLORREF CBitmap::GetPixel(int x, int y) const
 {
-    FlushFillsOf(m_pImpl->selectedInto);
-    if (!m_pImpl->image.valid(x, y))
+    const QImage& image = m_pImpl->Picture();
+    if (!image.valid(x, y))
         return CLR_INVALID;
-    return FromQRgb(m_pImpl->image.pixel(x, y));
+    return FromQRgb(image.pixel(x, y));
 }
 
 BOOL CBitmap::SaveAsPng(const char* path) const
 {
-    FlushFillsOf(m_pImpl->selectedInto);
-    return m_pImpl->image.save(FromUtf8(path), "PNG") ? TRUE : FALSE;
+    return m_pImpl->Picture().save(FromUtf8(path), "PNG") ? TRUE : FALSE;
 }
 
 bool CBitmap::Swap(CBitmap& other)
@@ -63,8 +62,7 @@ bool CBitmap::Swap(CBitmap& other)
 
 BOOL CBitmap::SetBitmapBits(DWORD count, const void* bits)
 {
-    FlushFillsOf(m_pImpl->selectedInto);
-    QImage& image = m_pImpl->image;
+    QImage& image = m_pImpl->Picture();
     if (image.isNull() || bits == nullptr || count != static_cast<DWORD>(image.sizeInBytes()))
         return FALSE;
     std::memcpy(image.bits(), bits, count);

@@ -11,45 +11,13 @@
 
 #include <algorithm>
 
-namespace {
+LineDrawing g_lineDrawing = LineDrawing::HeldBack;
 
-LineDrawing s_lineDrawing = LineDrawing::HeldBack;
-
-} // namespace
-
-std::vector<CDC::Impl*>& CDC::Impl::PendingSurfaces()
+QImage& CBitmap::Impl::Picture()
 {
-    static std::vector<Impl*> surfaces;
-    return surfaces;
-}
-
-void CDC::Impl::ListPending(Impl* surface)
-{
-    PendingSurfaces().push_back(surface);
-}
-
-void CDC::Impl::UnlistPending(Impl* surface)
-{
-    std::erase(PendingSurfaces(), surface);
-}
-
-BOOL GdiFlush()
-{
-    while (!CDC::Impl::PendingSurfaces().empty())
-        CDC::Impl::PendingSurfaces().back()->FlushFills();
-    return TRUE;
-}
-
-void AfxSetLineDrawing(LineDrawing way)
-{
-    GdiFlush();
-    s_lineDrawing = way;
-}
-
-void FlushFillsOf(CDC* surface)
-{
-    if (surface != nullptr)
-        surface->m_pImpl->FlushFills();
+    if (selectedInto != nullptr)
+        selectedInto->m_pImpl->Painter();
+    return image;
 }
 
 void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
@@ -57,16 +25,11 @@ void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
     // A small fill with nothing held back before it costs less written at once.
     constexpr long long kSmallFill = 4096;
     const bool small = static_cast<long long>(rect.width()) * rect.height() <= kSmallFill;
-    const bool holdBack = s_lineDrawing == LineDrawing::HeldBack && memory && bitmap != nullptr;
-    if (holdBack && !painter->hasClipping() && !(small && fills.IsEmpty())) {
-        const bool first = fills.IsEmpty();
+    const bool holdBack = g_lineDrawing == LineDrawing::HeldBack && memory && bitmap != nullptr;
+    if (holdBack && !painter->hasClipping() && !(small && fills.IsEmpty()))
         fills.Add(rect & bitmap->m_pImpl->image.rect(), colour.rgb());
-        if (first && !fills.IsEmpty())
-            ListPending(this);
-    } else {
-        FlushFills();
-        painter->fillRect(rect, colour);
-    }
+    else
+        Painter()->fillRect(rect, colour);
 }
 
 QPen ToQPen(const CPen& pen)
@@ -166,15 +129,12 @@ void CDC::FillRect(const CRect* rect, CBrush* brush)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
-    QPainter* painter = m_pImpl->painter;
     const CRect rect(left, top, right, bottom);
-    if (painter == nullptr || rect.IsRectEmpty())
+    if (m_pImpl->painter == nullptr || rect.IsRectEmpty())
         return FALSE;
-    m_pImpl->FlushFills();
-    const int width = m_pImpl->pen.GetWidth();
-    const QRectF path = InsideFrame(rect, width);
+    QPainter* painter = m_pImpl->PainterWithPen();
+    const QRectF path = InsideFrame(rect, m_pImpl->pen.GetWidth());
     painter->fillRect(ToQRect(rect), ToQColor(m_pImpl->brush.GetColor()));
-    m_pImpl->ApplyPen();
     painter->setBrush(Qt::NoBrush);
     if (path.isNull())
         painter->fillRect(ToQRect(rect), ToQColor(m_pImpl->pen.GetColor()));
@@ -185,12 +145,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    QPainter* painter = m_pImpl->painter;
     const QRectF path = InsideFrame(CRect(left, top, right, bottom), m_pImpl->pen.GetWidth());
-    if (painter == nullptr || path.isNull())
+    if (m_pImpl->painter == nullptr || path.isNull())
         return FALSE;
-    m_pImpl->FlushFills();
-    m_pImpl->ApplyPen();
+    QPainter* painter = m_pImpl->PainterWithPen();
     painter->setBrush(ToQColor(m_pImpl->brush.GetColor()));
     painter->drawEllipse(path);
     return TRUE;
@@ -208,28 +166,24 @@ BOOL CDC::LineTo(int x, int y)
     const QPoint from(m_pImpl->position.x, m_pImpl->position.y);
     const QPoint to(x, y);
     m_pImpl->position = CPoint(x, y);
-    QPainter* painter = m_pImpl->painter;
-    if (painter == nullptr)
+    const QPainter* target = m_pImpl->painter;
+    if (target == nullptr)
         return FALSE;
     const int width = m_pImpl->pen.GetWidth();
     const QColor colour = ToQColor(m_pImpl->pen.GetColor());
     QRect rect;
-    if (s_lineDrawing == LineDrawing::Stroker) {
-        m_pImpl->FlushFills();
-        m_pImpl->ApplyPen();
-        StrokeLine(*painter, from, to, width);
+    if (g_lineDrawing == LineDrawing::Stroker) {
+        StrokeLine(*m_pImpl->PainterWithPen(), from, to, width);
     } else if (AxisLineRect(from, to, width, rect)) {
         m_pImpl->Fill(rect, colour);
     } else if (width > 1) {
         // Runs are worked out only where they can show: on the surface, inside its clip.
-        QRect bounds(0, 0, painter->device()->width(), painter->device()->height());
-        if (painter->hasClipping())
-            bounds &= painter->clipBoundingRect().toAlignedRect();
+        QRect bounds(0, 0, target->device()->width(), target->device()->height());
+        if (target->hasClipping())
+            bounds &= target->clipBoundingRect().toAlignedRect();
         ForEachWideLineRun(from, to, width, bounds, [&](const QRect& run) { m_pImpl->Fill(run, colour); });
     } else {
-        m_pImpl->FlushFills();
-        m_pImpl->ApplyPen();
-        StrokeThinLine(*painter, from, to);
+        StrokeThinLine(*m_pImpl->PainterWithPen(), from, to);
     }
     return TRUE;
 }
@@ -240,10 +194,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
         return FALSE;
     if (width <= 0 || height <= 0)
         return FALSE;
-    m_pImpl->FlushFills();
-    source->m_pImpl->FlushFills();
-    const QImage& image = source->m_pImpl->bitmap->m_pImpl->image;
-    m_pImpl->painter->drawImage(QPoint(x, y), image, QRect(xSrc, ySrc, width, height));
+    const QImage& image = source->m_pImpl->bitmap->m_pImpl->Picture();
+    m_pImpl->Painter()->drawImage(QPoint(x, y), image, QRect(xSrc, ySrc, width, height));
     return TRUE;
 }
 
@@ -251,10 +203,10 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
 {
     if (m_pImpl->painter == nullptr || icon == nullptr || icon->images.isEmpty())
         return FALSE;
-    m_pImpl->FlushFills();
-    m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_pImpl->painter->drawImage(QPoint(x, y), icon->images.front());
-    m_pImpl->painter->setCompositionMode(QPainter::CompositionMode_Source);
+    QPainter* painter = m_pImpl->Painter();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->drawImage(QPoint(x, y), icon->images.front());
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
     return TRUE;
 }
 
@@ -262,8 +214,7 @@ int CDC::SaveDC()
 {
     if (m_pImpl->painter == nullptr)
         return 0;
-    m_pImpl->FlushFills();
-    m_pImpl->painter->save();
+    m_pImpl->Painter()->save();
     return ++m_pImpl->savedStates;
 }
 
@@ -271,9 +222,9 @@ BOOL CDC::RestoreDC(int saved)
 {
     if (m_pImpl->painter == nullptr || saved < 1 || saved > m_pImpl->savedStates)
         return FALSE;
-    m_pImpl->FlushFills();
+    QPainter* painter = m_pImpl->Painter();
     while (m_pImpl->savedStates >= saved) {
-        m_pImpl->painter->restore();
+        painter->restore();
         --m_pImpl->savedStates;
     }
     m_pImpl->penApplied = false;
@@ -284,13 +235,12 @@ void CDC::IntersectClipRect(const CRect* rect)
 {
     if (m_pImpl->painter == nullptr || rect == nullptr)
         return;
-    m_pImpl->FlushFills();
-    m_pImpl->painter->setClipRect(ToQRect(*rect), m_pImpl->painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    QPainter* painter = m_pImpl->Painter();
+    painter->setClipRect(ToQRect(*rect), painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    m_pImpl->FlushFills();
     return m_pImpl->bitmap != nullptr ? m_pImpl->bitmap->GetPixel(x, y) : CLR_INVALID;
 }
 

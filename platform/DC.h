@@ -14,16 +14,8 @@ class CPen;
 
 // A memory surface holds back the rectangles it is asked to fill (lines along an axis,
 // the runs of wide lines, FillRect) and writes them when anything else needs its
-// picture, each pixel once however many of them cover it. GdiFlush writes them at once; reading, copying or
-// changing the picture does it anyway.
-BOOL GdiFlush();
-// How lines are drawn: the program's way, or one of the two ways its pixels are tested against.
-enum class LineDrawing {
-    HeldBack,  // lines along an axis are rectangles, held back (the default)
-    AtOnce,    // the same rectangles, each written as it comes
-    Stroker,   // every line through the stroker; exact for bands the picture's edge does not cut
-};
-void AfxSetLineDrawing(LineDrawing way);
+// picture, each pixel once however many of them cover it: any other drawing, a clip,
+// reading, copying or changing the picture writes them first.
 
 class CDC {
 public:
@@ -69,8 +61,7 @@ public:
 
 protected:
     friend class CPaintDC;
-    friend void FlushFillsOf(CDC* surface);
-    friend BOOL GdiFlush();
+    friend class CBitmap; // its pixels are read through the surface holding it
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
 };

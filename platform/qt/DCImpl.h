@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <vector>
 
 struct CDC::Impl {
     bool memory = false;
@@ -27,33 +26,30 @@ struct CDC::Impl {
     bool penApplied = false;
     int savedStates = 0;
     QRegion update;              // a paint surface's update region; empty for a memory surface
-    CFillBatch fills;            // a memory surface's fills not yet written (see FlushFills)
+    CFillBatch fills;            // a memory surface's fills not yet written: reached only by Fill and Painter
 
-    // Writes the held-back fills; every drawing and reading of the picture comes after it.
-    void FlushFills()
+    // The painter of every drawing call but Fill, with what is held back written first, so
+    // nothing drawn after a fill goes under it. Null when there is nothing to draw on.
+    QPainter* Painter()
     {
-        if (fills.IsEmpty())
-            return;
-        if (painter != nullptr && bitmap != nullptr)
+        if (!fills.IsEmpty() && painter != nullptr && bitmap != nullptr)
             fills.Flush(bitmap->m_pImpl->image, *painter);
-        UnlistPending(this);
+        return painter;
     }
-    // The memory surfaces holding fills back, which GdiFlush writes.
-    static std::vector<Impl*>& PendingSurfaces();
-    static void ListPending(Impl* surface);
-    static void UnlistPending(Impl* surface);
+    // The same with the selected pen handed over, once per selection rather than once per line.
+    QPainter* PainterWithPen()
+    {
+        QPainter* target = Painter();
+        if (target != nullptr && !penApplied) {
+            target->setPen(ToQPen(pen));
+            penApplied = true;
+        }
+        return target;
+    }
     // Fills a rectangle of pixels in `colour`: held back on an unclipped memory surface,
     // at once anywhere else (a paint surface, or after IntersectClipRect).
     void Fill(const QRect& rect, const QColor& colour);
 
-    // Hands the selected pen to the painter once per selection, not once per line.
-    void ApplyPen()
-    {
-        if (!penApplied) {
-            painter->setPen(ToQPen(pen));
-            penApplied = true;
-        }
-    }
     void Begin(QPainter* target)
     {
         painter = target;
@@ -66,7 +62,7 @@ struct CDC::Impl {
     }
     void ReleaseBitmap()
     {
-        FlushFills();
+        Painter();
         if (ownPainter.isActive())
             ownPainter.end();
         if (painter == &ownPainter)
@@ -76,6 +72,3 @@ struct CDC::Impl {
         bitmap = nullptr;
     }
 };
-
-// Writes what the surface holding a bitmap has held back, before the bitmap is read or replaced.
-void FlushFillsOf(CDC* surface);

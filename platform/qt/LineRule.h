@@ -4,6 +4,8 @@
 // pixel off at both ends. This is the one place that settles the difference.
 #pragma once
 
+#include "platform/Automation.h"
+
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -21,6 +23,9 @@ bool AxisLineRect(QPoint from, QPoint to, int width, QRect& rect);
 // that the start pixel is in and the end pixel out.
 void ForEachWideLineRun(QPoint from, QPoint to, int width, const QRect& bounds,
                         const std::function<void(const QRect& run)>& fill);
+
+// How the drawing surfaces draw lines: the program's way unless a test chose another.
+extern LineDrawing g_lineDrawing;
 
 // A one-pixel line of any direction through the painter's stroker, with the painter's pen.
 void StrokeThinLine(QPainter& painter, QPoint from, QPoint to);

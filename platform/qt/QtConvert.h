@@ -93,8 +93,10 @@ QPen ToQPen(const CPen& pen);
 #include "platform/Bitmap.h"
 
 struct CBitmap::Impl {
-    QImage image;
+    QImage image;                 // read through Picture() while a surface holds it
     CDC* selectedInto = nullptr;
+    // The pixels, with what the surface holding the bitmap has held back written first.
+    QImage& Picture();
 };
 
 // Where the pixels of an outlined figure go: the path of a pen `width` wide runs inset

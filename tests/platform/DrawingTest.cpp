@@ -5,6 +5,7 @@
 #include "platform/DC.h"
 #include "platform/Pen.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,7 @@ class Surface : public testing::Test {
 protected:
     Surface() { screen.Fill(RGB(0, 0, 0)); }
 
-    std::set<std::pair<int, int>> Inked(COLORREF colour = kInk) const
-    {
-        std::set<std::pair<int, int>> pixels;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (dc.GetPixel(x, y) == colour)
-                    pixels.insert({x, y});
-        return pixels;
-    }
+    Pixels Inked(COLORREF colour = kInk) const { return InkedPixels(bitmap, colour); }
     void Line(int width, int x1, int y1, int x2, int y2)
     {
         CPen pen(PS_SOLID, width, kInk);
@@ -49,7 +42,7 @@ TEST_F(Surface, LineLeavesOutItsEndPoint)
         Line(width, 12, 2, 12, 9);
         Line(width, 20, 20, 25, 25);
     }
-    std::set<std::pair<int, int>> expected;
+    Pixels expected;
     for (int x = 2; x < 8; ++x)
         expected.insert({x, 5});
     for (int y = 2; y < 9; ++y)
@@ -63,7 +56,7 @@ TEST_F(Surface, WideLinesAreCentredOnTheirEndPoints)
 {
     Line(2, 3, 10, 9, 10);  // rows 9 and 10
     Line(3, 20, 3, 20, 8);  // columns 19 to 21
-    std::set<std::pair<int, int>> expected;
+    Pixels expected;
     for (int x = 3; x < 9; ++x)
         expected.insert({x, 9}), expected.insert({x, 10});
     for (int y = 3; y < 8; ++y)

@@ -5,18 +5,17 @@
 #include "platform/Brush.h"
 #include "platform/DC.h"
 #include "platform/Pen.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
 constexpr COLORREF kInk = RGB(255, 255, 255);
 constexpr int kSide = 64;
 
@@ -42,22 +41,7 @@ Pixels DrawOne(Way way, int width, CPoint from, CPoint to)
 {
     CBitmap picture;
     DrawOn(picture, way, kSide, kSide, width, from, to);
-    Pixels inked;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            if (picture.GetPixel(x, y) == kInk)
-                inked.insert({x, y});
-    return inked;
-}
-
-// Every pixel of two pictures of the same size, or where they first differ.
-std::string FirstDifference(const CBitmap& one, const CBitmap& two)
-{
-    for (int y = 0; y < one.GetHeight(); ++y)
-        for (int x = 0; x < one.GetWidth(); ++x)
-            if (one.GetPixel(x, y) != two.GetPixel(x, y))
-                return std::to_string(x) + "," + std::to_string(y);
-    return "";
+    return InkedPixels(picture, kInk);
 }
 
 struct Direction {
@@ -116,16 +100,6 @@ TEST(LineEnds, ALineOfNoLengthDrawsNothing)
             EXPECT_TRUE(DrawOne(way, width, CPoint(20, 20), CPoint(20, 20)).empty()) << width;
 }
 
-// Where a window of a larger picture first differs from a whole picture, or "".
-std::string FirstDifferenceIn(const CBitmap& large, CPoint corner, const CBitmap& small)
-{
-    for (int y = 0; y < small.GetHeight(); ++y)
-        for (int x = 0; x < small.GetWidth(); ++x)
-            if (large.GetPixel(corner.x + x, corner.y + y) != small.GetPixel(x, y))
-                return std::to_string(x) + "," + std::to_string(y);
-    return "";
-}
-
 // Lines along an axis, at the widths the board reaches: thin and wide pens, pens wider
 // than the line is long, and lines drawn either way.
 TEST(AxisLines, FillWhatTheStrokerDrawsAndTheEdgeCutsThemCleanly)
@@ -154,7 +128,7 @@ TEST(AxisLines, FillWhatTheStrokerDrawsAndTheEdgeCutsThemCleanly)
                 CBitmap cut;
                 DrawOn(cut, Way::HeldBack, pictureWidth / 3, pictureHeight / 3, width, CPoint(from.x - corner.x, from.y - corner.y),
                        CPoint(to.x - corner.x, to.y - corner.y));
-                EXPECT_EQ(FirstDifferenceIn(filled, corner, cut), "") << "cut by the picture's edge";
+                EXPECT_EQ(FirstDifference(filled, cut, corner), "") << "cut by the picture's edge";
             }
         }
     }
@@ -175,8 +149,8 @@ TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
         CTestScreen screen(kWidth, kHeight);
         CDC& dc = screen.dc;
         screen.Fill(RGB(0, 0, 0));
-        unsigned seed = 7;
-        const auto next = [&](int range) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 8) % range); };
+        CSeededRandom random(7);
+        const auto next = [&](int range) { return random.Next(range); };
         for (int k = 0; k < 4000; ++k) {
             const int kind = next(1000);
             CPen pen(PS_SOLID, kind % 3 == 0 ? next(600) : next(4), colours[next(4)]);
@@ -211,7 +185,7 @@ TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
     EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
 }
 
-TEST(HeldBackFills, GdiFlushAndReadingThePictureWriteThem)
+TEST(HeldBackFills, ReadingAndCopyingThePictureWriteThem)
 {
     CTestScreen screen(300, 300);
     screen.Fill(RGB(0, 0, 0));
@@ -224,7 +198,6 @@ TEST(HeldBackFills, GdiFlushAndReadingThePictureWriteThem)
     EXPECT_EQ(screen.bitmap.GetPixel(150, 150), kInk) << "read through the bitmap";
     screen.dc.MoveTo(0, 250);
     screen.dc.LineTo(300, 250);
-    GdiFlush();
     // A copy out of the surface takes what it holds.
     CTestScreen target(300, 300);
     target.Fill(RGB(0, 0, 0));
@@ -250,14 +223,12 @@ TEST(WideLines, ClippedAsTheWholeLineIsDrawn)
         screen.dc.LineTo(58, 41);
         screen.dc.SelectObject(static_cast<CBitmap*>(nullptr));
         clipped.Swap(screen.bitmap);
-        int inked = 0;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const COLORREF expected = clip.PtInRect(CPoint(x, y)) ? whole.GetPixel(x, y) : RGB(0, 0, 0);
                 ASSERT_EQ(clipped.GetPixel(x, y), expected) << x << "," << y;
-                inked += clipped.GetPixel(x, y) == kInk ? 1 : 0;
             }
         }
-        EXPECT_GT(inked, 50);
+        EXPECT_GT(InkedPixels(clipped, kInk).size(), 50u);
     }
 }
