@@ -1,6 +1,8 @@
 #include "platform/Automation.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Resources.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
@@ -290,4 +292,14 @@ AccessibleObject AfxAccessibleFocus(CWnd* window)
 void AfxSetLineDrawing(LineDrawing way)
 {
     g_lineDrawing = way;
+}
+
+CRect AfxGetTemplateItemRect(int templateId, int index)
+{
+    const DLGTEMPLATE* dialog = AfxFindDialogTemplate(templateId);
+    if (dialog == nullptr || index < 0 || index >= dialog->itemCount)
+        return CRect();
+    const DLGITEMTEMPLATE& item = dialog->items[index];
+    const int left = DialogUnitsToPixelsX(item.x), top = DialogUnitsToPixelsY(item.y);
+    return CRect(left, top, left + DialogUnitsToPixelsX(item.cx), top + DialogUnitsToPixelsY(item.cy));
 }

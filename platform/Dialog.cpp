@@ -12,6 +12,7 @@
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SystemMenu.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/WndState.h"
 
 #include <QApplication>
@@ -24,9 +25,6 @@
 #include <vector>
 
 namespace {
-
-int DialogUnitsToPixelsX(int units) { return MulDiv(units, 6, 4); }
-int DialogUnitsToPixelsY(int units) { return MulDiv(units, 13, 8); }
 
 QWidget* MakeButton(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
 {
@@ -262,12 +260,4 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_CLOSE)
         return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return CWnd::DefWindowProc(message, wParam, lParam);
-}
-
-void CDialog::MapDialogRect(CRect* rect) const
-{
-    if (rect == nullptr)
-        return;
-    *rect = CRect(DialogUnitsToPixelsX(rect->left), DialogUnitsToPixelsY(rect->top), DialogUnitsToPixelsX(rect->right),
-                  DialogUnitsToPixelsY(rect->bottom));
 }

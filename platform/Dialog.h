@@ -24,9 +24,6 @@ public:
     virtual int DoModal();
     // Ends a running dialog with a result for DoModal.
     void EndDialog(int result);
-    // Dialog units of the template into pixels, in place: a quarter and an eighth of the
-    // dialog font's average character.
-    void MapDialogRect(CRect* rect) const;
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "render/BoardColours.h"
 
+#include <cstring>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,38 @@ TEST(GameDialog, StartsAsTheProgramDoes)
 
 // The icons and fonts the dialog gives itself: the program icon for dragging, 20-point
 // score boxes (26 pixels at 96 dpi) and the template's 8-point face (11 pixels) elsewhere.
+// A check box or label whose text needs more than its template width takes the width it
+// needs; every other control keeps its template's place and size.
+TEST(GameDialog, TextControlsAsWideAsTheirTextNeedsOthersAsTheTemplateSays)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const DLGTEMPLATE* dialogTemplate = AfxFindDialogTemplate(IDD_TARNHOLD_DIALOG);
+        ASSERT_NE(dialogTemplate, nullptr);
+        int widened = 0;
+        for (int k = 0; k < dialogTemplate->itemCount; ++k) {
+            const DLGITEMTEMPLATE& item = dialogTemplate->items[k];
+            if (item.iconId != 0 || std::strcmp(item.className, "FOCUSAREA") == 0)
+                continue; // icons take their own size; the board's area follows the board
+            const CRect place = AfxGetTemplateItemRect(IDD_TARNHOLD_DIALOG, k);
+            const CRect shown = AfxGetItemRect(&dialog, k);
+            const std::string text = item.text;
+            EXPECT_EQ(CPoint(shown.left, shown.top), CPoint(place.left, place.top)) << text;
+            EXPECT_EQ(shown.Height(), place.Height()) << text;
+            const bool checkBox = (item.style & 0xF) == BS_AUTOCHECKBOX && std::strcmp(item.className, "BUTTON") == 0;
+            const bool label = std::strcmp(item.className, "STATIC") == 0 && !text.empty();
+            if (text == "Green player starts" || text == "x and y have same size") {
+                EXPECT_GT(shown.Width(), place.Width()) << text << " is widened to fit";
+                ++widened;
+            } else if (checkBox || label) {
+                EXPECT_GE(shown.Width(), place.Width()) << "'" << text << "' is never narrowed";
+            } else {
+                EXPECT_EQ(shown.Width(), place.Width()) << "'" << text << "' keeps its template width";
+            }
+        }
+        EXPECT_EQ(widened, 2);
+    });
+}
+
 TEST(GameDialog, IconAndFonts)
 {
     RunGameDialog([](CGameDlg& dialog) {

@@ -1,18 +1,12 @@
 // What else an action does: each key the board takes and each click on the panel changes
 // what it should and nothing beside it (the panel's settings, the keyboard, the other
 // controls); Enter on the board claims and does not apply; the window menu opens at the
-// pointer; text controls are as wide as their text needs; a freed picture's memory goes
-// back to the system.
-#include "app/res/Resources.h"
-#include "platform/Resources.h"
+// pointer.
 #include "tests/app/DialogDriver.h"
 #include "tests/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -157,59 +151,4 @@ TEST(SideEffects, WindowMenuOpensAtThePointer)
             AfxCloseMenus(&dialog);
         }
     });
-}
-
-// A check box or label whose text needs more than its template width takes the width it
-// needs; every other control keeps its template's place and size.
-TEST(SideEffects, TextControlsAsWideAsTheirTextNeedsOthersAsTheTemplateSays)
-{
-    RunGameDialog([](CGameDlg& dialog) {
-        const DLGTEMPLATE* dialogTemplate = AfxFindDialogTemplate(IDD_TARNHOLD_DIALOG);
-        ASSERT_NE(dialogTemplate, nullptr);
-        int widened = 0;
-        for (int k = 0; k < dialogTemplate->itemCount; ++k) {
-            const DLGITEMTEMPLATE& item = dialogTemplate->items[k];
-            if (item.iconId != 0 || std::strcmp(item.className, "FOCUSAREA") == 0)
-                continue; // icons take their own size; the board's area follows the board
-            // The template's place and size, each in pixels.
-            CRect place(item.x, item.y, item.cx, item.cy);
-            dialog.MapDialogRect(&place);
-            const CRect shown = AfxGetItemRect(&dialog, k);
-            const std::string text = item.text;
-            EXPECT_EQ(CPoint(shown.left, shown.top), CPoint(place.left, place.top)) << text;
-            EXPECT_EQ(shown.Height(), place.bottom) << text;
-            const bool checkBox = (item.style & 0xF) == BS_AUTOCHECKBOX && std::strcmp(item.className, "BUTTON") == 0;
-            const bool label = std::strcmp(item.className, "STATIC") == 0 && !text.empty();
-            if (text == "Green player starts" || text == "x and y have same size") {
-                EXPECT_GT(shown.Width(), place.right) << text << " is widened to fit";
-                ++widened;
-            } else if (checkBox || label) {
-                EXPECT_GE(shown.Width(), place.right) << "'" << text << "' is never narrowed";
-            } else {
-                EXPECT_EQ(shown.Width(), place.right) << "'" << text << "' keeps its template width";
-            }
-        }
-        EXPECT_EQ(widened, 2);
-    });
-}
-
-// A large picture, once freed, goes back to the system: the heap keeps nothing of it,
-// even with a smaller block made after it.
-TEST(SideEffects, AFreedLargePictureGoesBackToTheSystem)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose threshold this is";
-#endif
-    const struct mallinfo2 before = mallinfo2();
-    {
-        CBitmap picture;
-        ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, 4000, 4000)); // 61 MiB
-        const struct mallinfo2 holding = mallinfo2();
-        EXPECT_GE(holding.hblkhd, before.hblkhd + 60'000'000) << "a mapping of its own";
-        std::vector<char> after(100'000); // a block made after it, as the program makes them
-        picture.DeleteObject();
-        const struct mallinfo2 freed = mallinfo2();
-        EXPECT_LE(freed.hblkhd, before.hblkhd + 1'000'000) << "the mapping is gone";
-        EXPECT_LE(freed.fordblks, before.fordblks + 16'000'000) << "the heap does not keep it";
-    }
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <malloc.h>
+
+#include <vector>
 
 namespace {
 
@@ -163,4 +165,25 @@ TEST(Values, RectanglesAndMulDiv)
     EXPECT_EQ(MulDiv(-5, 3, 2), -8);
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
     EXPECT_EQ(RGB(10, 200, 10), 0x000AC80Au);
+}
+
+// A large picture, once freed, goes back to the system: the heap keeps nothing of it,
+// even with a smaller block made after it.
+TEST(Bitmap, AFreedLargePictureGoesBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose threshold this is";
+#endif
+    const struct mallinfo2 before = mallinfo2();
+    {
+        CBitmap picture;
+        ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, 4000, 4000)); // 61 MiB
+        const struct mallinfo2 holding = mallinfo2();
+        EXPECT_GE(holding.hblkhd, before.hblkhd + 60'000'000) << "a mapping of its own";
+        std::vector<char> after(100'000); // a block made after it, as the program makes them
+        picture.DeleteObject();
+        const struct mallinfo2 freed = mallinfo2();
+        EXPECT_LE(freed.hblkhd, before.hblkhd + 1'000'000) << "the mapping is gone";
+        EXPECT_LE(freed.fordblks, before.fordblks + 16'000'000) << "the heap does not keep it";
+    }
 }
