@@ -2,12 +2,16 @@
 
 namespace {
 
-// Every sentence names the players with these words, indexed by player (0: nobody).
+// Every sentence and every name of the panel says the players with these words, indexed
+// by player (0: nobody).
 struct PlayerWords {
-    const char* name;  // "Green to move."
-    const char* owner; // "Line from dot 1, 1 to dot 2, 1, green's"
+    const char* name;   // "Green to move."
+    const char* owner;  // "Line from dot 1, 1 to dot 2, 1, green's"
+    const char* colour; // "Score of the green player (ring)"
+    const char* mark;   // "Green ring"
 };
-constexpr PlayerWords kPlayers[3] = {{"Nobody", "free"}, {"Green", "green's"}, {"Blue", "blue's"}};
+constexpr PlayerWords kPlayers[3] = {
+    {"Nobody", "free", "", ""}, {"Green", "green's", "green", "ring"}, {"Blue", "blue's", "blue", "cross"}};
 
 const PlayerWords& Player(int player) { return kPlayers[player >= 1 && player <= 2 ? player : 0]; }
 
@@ -127,4 +131,14 @@ std::string DescribeApply(const BoardSettings& before, const BoardSettings& afte
     if (after.cellWidth != before.cellWidth || after.cellHeight != before.cellHeight)
         said += " Cells of " + std::to_string(after.cellWidth) + " by " + std::to_string(after.cellHeight) + " pixels.";
     return said.empty() ? "Nothing changed." : "Applied." + said;
+}
+
+std::string DescribeScoreBox(int player)
+{
+    return std::string("Score of the ") + Player(player).colour + " player (" + Player(player).mark + ")";
+}
+
+std::string DescribeMark(int player)
+{
+    return std::string(Player(player).name) + " " + Player(player).mark;
 }

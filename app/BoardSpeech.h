@@ -1,5 +1,6 @@
 // What the board says to a listener: its name, whose turn it is and the scores, the line
-// the keyboard cursor crossed, and what a claim did; and what the panel's buttons did.
+// the keyboard cursor crossed, and what a claim did; what the panel's buttons did, and the
+// panel's names for the players' score boxes and marks.
 // Dots are counted from 1, column first, from the top left, as a listener counts them.
 #pragma once
 
@@ -23,6 +24,11 @@ std::string DescribeNoClaim(const CBoard& board);
 // What a claim did: "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes."
 // (whose turn it is next, and the scores, are the turn's: DescribeTurn)
 std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
+
+// The panel's names for a player's score box and its mark: "Score of the green player
+// (ring)", "Green ring"; "Score of the blue player (cross)", "Blue cross".
+std::string DescribeScoreBox(int player);
+std::string DescribeMark(int player);
 
 // What the dialog says of the panel's two buttons.
 struct BoardSettings {

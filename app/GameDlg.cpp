@@ -58,10 +58,10 @@ BOOL CGameDlg::OnInitDialog()
     AfxLinkLabel(this, kColumnsLabelItem, IDC_COLUMNS);
     AfxLinkLabel(this, kRowsLabelItem, IDC_ROWS);
     AfxLinkLabel(this, kPenWidthLabelItem, IDC_PEN_WIDTH);
-    m_editScore1.SetAccessibleName("Score of the green player (ring)");
-    m_editScore2.SetAccessibleName("Score of the blue player (cross)");
-    AfxSetItemAccessibleName(this, kGreenIconItem, "Green ring");
-    AfxSetItemAccessibleName(this, kBlueCrossItem, "Blue cross");
+    m_editScore1.SetAccessibleName(DescribeScoreBox(1).c_str());
+    m_editScore2.SetAccessibleName(DescribeScoreBox(2).c_str());
+    AfxSetItemAccessibleName(this, kGreenIconItem, DescribeMark(1).c_str());
+    AfxSetItemAccessibleName(this, kBlueCrossItem, DescribeMark(2).c_str());
     m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
     PlaceBoardArea();
     UpdateControls();

@@ -84,7 +84,7 @@ std::vector<int> QuietLines(const CBoard& board)
     std::vector<int> lines;
     for (int row = 0; row + 1 < board.GetRows(); row += 2)
         for (int column = 1; column + 1 < board.GetColumns(); ++column)
-            lines.push_back(SideIndex(board, "below", column, row));
+            lines.push_back(SideIndex(board, kSideBottom, column, row));
     return lines;
 }
 
@@ -141,7 +141,7 @@ int PrepareRing(CBoard& board)
     for (size_t k = 0; k < ring.size(); ++k) {
         const auto [c1, r1] = ring[k];
         const auto [c2, r2] = ring[(k + 1) % ring.size()];
-        const char* side = c2 > c1 ? "right" : c2 < c1 ? "left" : r2 > r1 ? "below" : "above";
+        const BoxSide side = c2 > c1 ? kSideRight : c2 < c1 ? kSideLeft : r2 > r1 ? kSideBottom : kSideTop;
         const int line = SideIndex(board, side, c1, r1);
         open[line] = true;
         firstOpen = firstOpen == -1 ? line : firstOpen;

@@ -47,11 +47,11 @@ struct ClaimResult {
     bool Claimed() const { return line != -1; }
 };
 
-// A box a line is a side of, and which side (a BoxSide).
+// A box a line is a side of, and which side.
 struct LineBox {
     int column = 0;
     int row = 0;
-    int side = 0;
+    BoxSide side = kSideBottom;
 };
 
 // What the board accepts. Sizes beyond these are refused by a new game, and cell sizes

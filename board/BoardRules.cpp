@@ -236,7 +236,7 @@ int CBoard::BoxesOfLine(int line, LineBox boxes[2]) const
         const BoxCell& box = m_grid.At(index);
         const auto side = std::find(std::begin(box.sides), std::end(box.sides), target) - std::begin(box.sides);
         if (count < 2)
-            boxes[count++] = {m_grid.ColumnOf(index), m_grid.RowOf(index), static_cast<int>(side)};
+            boxes[count++] = {m_grid.ColumnOf(index), m_grid.RowOf(index), static_cast<BoxSide>(side)};
     });
     return count;
 }

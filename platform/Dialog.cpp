@@ -47,7 +47,7 @@ QWidget* MakeButton(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
         break;
     }
     }
-    AfxSendCommandOnClick(button, dialog, item.id);
+    SendCommandOnClick(button, dialog, item.id);
     return button;
 }
 
@@ -103,7 +103,7 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     // that take it keep their moves to themselves.
     const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
     control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
-    AfxDescribeAnew(control);
+    DescribeAnew(control);
     return control;
 }
 
@@ -113,13 +113,13 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogW
     window->setWindowFlags(ToQtWindowFlags(hints));
     window->setWindowTitle(FromUtf8(tmpl.caption));
     // A template's point size rounds to pixels (8 points: 11), where CreatePointFont truncates.
-    window->setFont(AfxMakeFont(FromUtf8(tmpl.fontFace), MulDiv(tmpl.pointSize, 96, 72)));
+    window->setFont(MakeFont(FromUtf8(tmpl.fontFace), MulDiv(tmpl.pointSize, 96, 72)));
     const QSize client(DialogUnitsToPixelsX(tmpl.cx), DialogUnitsToPixelsY(tmpl.cy));
     window->resize(client);
     if (!hints.sizingBorder)
         window->setFixedSize(client);
     if (hints.systemMenu)
-        state.systemMenu = AfxMakeSystemMenu(window, dialog, hints);
+        state.systemMenu = MakeSystemMenu(window, dialog, hints);
 
     std::vector<QWidget*> controls;
     QWidget* previousTabStop = nullptr;
@@ -191,7 +191,7 @@ int CDialog::DoModal()
     State& state = GetState();
     state.widget = window;
     QWidget* firstTabStop = BuildWindow(*tmpl, hints, window, this);
-    AfxDescribeAnew(window);
+    DescribeAnew(window);
     window->ReportSize(); // the one size change a dialog gets before it is initialised
     if (OnInitDialog() && firstTabStop != nullptr)
         firstTabStop->setFocus();

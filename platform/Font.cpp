@@ -4,7 +4,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
-QFont AfxMakeFont(const QString& face, int pixelSize)
+QFont MakeFont(const QString& face, int pixelSize)
 {
     // The program names Windows faces; Debian ships DejaVu, whose condensed cut keeps
     // the panel's texts within their dialog-unit widths.
@@ -20,7 +20,7 @@ QFont AfxMakeFont(const QString& face, int pixelSize)
     return font;
 }
 
-int AfxPointsToPixels(int tenthsOfPoint)
+int PointsToPixels(int tenthsOfPoint)
 {
     return 96 * tenthsOfPoint / 720;
 }
@@ -30,7 +30,7 @@ CFont::~CFont() = default;
 
 BOOL CFont::CreatePointFont(int tenths, const char* face, CDC* /*dc*/)
 {
-    m_pImpl->font = AfxMakeFont(FromUtf8(face), AfxPointsToPixels(tenths));
+    m_pImpl->font = MakeFont(FromUtf8(face), PointsToPixels(tenths));
     m_pImpl->created = true;
     return TRUE;
 }

@@ -21,7 +21,7 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text)
     }
     QAction* action = menu->addAction(FromUtf8(text));
     action->setData(id);
-    AfxSendSysCommandOnTrigger(action, m_pImpl->owner, id);
+    SendSysCommandOnTrigger(action, m_pImpl->owner, id);
     return TRUE;
 }
 

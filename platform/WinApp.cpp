@@ -65,7 +65,7 @@ bool AfxWinInit(int& argc, char** argv)
     if (QApplication::instance() == nullptr)
         g_pQtApp = std::make_unique<QApplication>(argc, argv);
     // After the application's own: the last one installed is asked first.
-    AfxInstallAccessibility();
+    InstallAccessibility();
     return QApplication::instance() != nullptr;
 }
 

@@ -83,14 +83,14 @@ public:
         const std::vector<QWidget*> controls = Controls();
         if (index == static_cast<int>(controls.size()) && m_announcementId != 0)
             return QAccessible::accessibleInterface(m_announcementId);
-        return AfxControlChild(controls, index);
+        return ControlChild(controls, index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const std::vector<QWidget*> controls = Controls();
         if (child != nullptr && m_announcementId != 0 && child == QAccessible::accessibleInterface(m_announcementId))
             return static_cast<int>(controls.size());
-        return AfxControlIndex(controls, child);
+        return ControlIndex(controls, child);
     }
     // A new item each time: a screen reader speaks what takes the focus, not a change of
     // what it is on (and Qt hands it a changed description as an object, not as text).
@@ -110,7 +110,7 @@ public:
 private:
     QAccessible::Id m_announcementId = 0;
 
-    std::vector<QWidget*> Controls() const { return AfxControlsWithin(widget()); }
+    std::vector<QWidget*> Controls() const { return ControlsWithin(widget()); }
 };
 
 // The one item of a focus area: what it has selected, over the whole area, focused while
@@ -188,12 +188,12 @@ QAccessibleInterface* Describe(const QString& /*className*/, QObject* object)
         return new CDialogAccessible(dialog);
     if (auto* area = dynamic_cast<CFocusAreaWidget*>(object))
         return new CFocusAreaAccessible(area);
-    return AfxDescribeControl(object);
+    return DescribeControl(object);
 }
 
 } // namespace
 
-void AfxInstallAccessibility()
+void InstallAccessibility()
 {
     QAccessible::installFactory(&Describe);
 }
@@ -205,7 +205,7 @@ void AfxAnnounce(CWnd* dialog, const char* text)
         described->Announce(FromUtf8(text));
 }
 
-void AfxRenewFocusItem(QWidget* area)
+void RenewFocusItem(QWidget* area)
 {
     if (area == nullptr)
         return;
@@ -213,7 +213,7 @@ void AfxRenewFocusItem(QWidget* area)
         described->RenewItem();
 }
 
-void AfxDescribeAnew(QWidget* widget)
+void DescribeAnew(QWidget* widget)
 {
     if (widget == nullptr || !QAccessible::isActive())
         return;

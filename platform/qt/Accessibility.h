@@ -8,9 +8,9 @@ class QWidget;
 
 // Once the application object exists and before the first window: the program's own
 // descriptions are asked for before Qt's.
-void AfxInstallAccessibility();
+void InstallAccessibility();
 // A widget finished being made: what assistive technology was told of it while it was
 // being made (the plain widget it was then) is made anew from what it is now.
-void AfxDescribeAnew(QWidget* widget);
+void DescribeAnew(QWidget* widget);
 // A focus area's item becomes a new object, announced as focused while the area has the focus.
-void AfxRenewFocusItem(QWidget* area);
+void RenewFocusItem(QWidget* area);

@@ -51,12 +51,12 @@ QWidget* GroupAmong(const std::vector<QWidget*>& controls, const QWidget* contro
 
 } // namespace
 
-QWidget* AfxGroupAround(QWidget* control)
+QWidget* GroupAround(QWidget* control)
 {
     return control != nullptr ? GroupAmong(DialogControls(control->parentWidget()), control) : nullptr;
 }
 
-std::vector<QWidget*> AfxControlsWithin(QWidget* container)
+std::vector<QWidget*> ControlsWithin(QWidget* container)
 {
     const bool isDialog = dynamic_cast<CDialogWidget*>(container) != nullptr;
     const std::vector<QWidget*> controls = DialogControls(isDialog ? container : container->parentWidget());
@@ -67,14 +67,14 @@ std::vector<QWidget*> AfxControlsWithin(QWidget* container)
     return within;
 }
 
-QAccessibleInterface* AfxControlChild(const std::vector<QWidget*>& controls, int index)
+QAccessibleInterface* ControlChild(const std::vector<QWidget*>& controls, int index)
 {
     return index >= 0 && index < static_cast<int>(controls.size())
                ? QAccessible::queryAccessibleInterface(controls[static_cast<size_t>(index)])
                : nullptr;
 }
 
-int AfxControlIndex(const std::vector<QWidget*>& controls, const QAccessibleInterface* child)
+int ControlIndex(const std::vector<QWidget*>& controls, const QAccessibleInterface* child)
 {
     const auto found = std::find(controls.begin(), controls.end(), child != nullptr ? child->object() : nullptr);
     return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());

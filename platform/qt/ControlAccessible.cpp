@@ -30,11 +30,11 @@ class CGroupAccessible : public CControlAccessible {
 public:
     explicit CGroupAccessible(CGroupBoxWidget* group) : CControlAccessible(group, QAccessible::Grouping) {}
 
-    int childCount() const override { return static_cast<int>(AfxControlsWithin(widget()).size()); }
-    QAccessibleInterface* child(int index) const override { return AfxControlChild(AfxControlsWithin(widget()), index); }
+    int childCount() const override { return static_cast<int>(ControlsWithin(widget()).size()); }
+    QAccessibleInterface* child(int index) const override { return ControlChild(ControlsWithin(widget()), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return AfxControlIndex(AfxControlsWithin(widget()), child);
+        return ControlIndex(ControlsWithin(widget()), child);
     }
 };
 
@@ -209,11 +209,11 @@ private:
 
 QAccessibleInterface* CControlAccessible::parent() const
 {
-    QWidget* group = AfxGroupAround(widget());
+    QWidget* group = GroupAround(widget());
     return group != nullptr ? QAccessible::queryAccessibleInterface(group) : QAccessibleWidget::parent();
 }
 
-QAccessibleInterface* AfxDescribeControl(QObject* object)
+QAccessibleInterface* DescribeControl(QObject* object)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return new CEditAccessible(edit);

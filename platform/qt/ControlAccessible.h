@@ -15,4 +15,4 @@ public:
 
 // The description of an edit box, or of a dialog's group box, button, check box or static
 // control; null for anything else, which Qt describes.
-QAccessibleInterface* AfxDescribeControl(QObject* object);
+QAccessibleInterface* DescribeControl(QObject* object);

@@ -185,13 +185,13 @@ void CDialogWidget::reject()
     m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
-void AfxSendCommandOnClick(QAbstractButton* button, CWnd* window, int id)
+void SendCommandOnClick(QAbstractButton* button, CWnd* window, int id)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [window, id] { window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
 }
 
-void AfxSendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command)
+void SendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command)
 {
     QObject::connect(action, &QAction::triggered, action, [window, command] {
         if (window != nullptr)

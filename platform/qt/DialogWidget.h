@@ -49,6 +49,6 @@ class QAbstractButton;
 class QAction;
 
 // A click on the button sends `window` WM_COMMAND with the control's id and BN_CLICKED.
-void AfxSendCommandOnClick(QAbstractButton* button, CWnd* window, int id);
+void SendCommandOnClick(QAbstractButton* button, CWnd* window, int id);
 // Choosing the menu entry sends `window` WM_SYSCOMMAND with the entry's command.
-void AfxSendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command);
+void SendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command);

@@ -14,7 +14,7 @@ void CFocusAreaWidget::SetFocusItem(const QString& text, const QString& descript
 {
     m_focusItem = text;
     m_focusItemDescription = description;
-    AfxRenewFocusItem(this);
+    RenewFocusItem(this);
     Announce(hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
 }
 

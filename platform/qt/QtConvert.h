@@ -62,9 +62,9 @@ inline Qt::WindowFlags ToQtWindowFlags(const WindowHints& hints)
 }
 
 // A font of a face the program names, or the face we draw in its place, `pixelSize` high.
-QFont AfxMakeFont(const QString& face, int pixelSize);
+QFont MakeFont(const QString& face, int pixelSize);
 // Pixels for tenths of a point, at the 96 pixels per inch that dialog units assume.
-int AfxPointsToPixels(int tenthsOfPoint);
+int PointsToPixels(int tenthsOfPoint);
 
 // A mouse event's point as mouse messages carry it, and its buttons and keys as their flags.
 inline LPARAM ToPointParam(const QPointF& position)

@@ -27,7 +27,7 @@ bool Allowed(UINT command, Qt::WindowStates state)
 
 } // namespace
 
-std::unique_ptr<CMenu> AfxMakeSystemMenu(QWidget* window, CWnd* owner, const WindowHints& hints)
+std::unique_ptr<CMenu> MakeSystemMenu(QWidget* window, CWnd* owner, const WindowHints& hints)
 {
     auto menu = std::make_unique<CMenu>();
     QMenu* popup = new QMenu(window);

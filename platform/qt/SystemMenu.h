@@ -13,4 +13,4 @@ class QWidget;
 // Restore, Move, Size, Minimize, Maximize, a separator and Close, less what the style
 // leaves out: a fixed-size window has no Size, Restore or Maximize, a window without a
 // minimize box no Minimize. Its commands go to `owner` as WM_SYSCOMMAND.
-std::unique_ptr<CMenu> AfxMakeSystemMenu(QWidget* window, CWnd* owner, const WindowHints& hints);
+std::unique_ptr<CMenu> MakeSystemMenu(QWidget* window, CWnd* owner, const WindowHints& hints);

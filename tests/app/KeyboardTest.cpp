@@ -155,7 +155,7 @@ TEST(KeyboardPlay, SpaceWithoutASelectionDoesNothingAndThePointerTakesOver)
         AfxSimulateKey(&dialog, VK_RIGHT); // selects the line below box (0, 0)
         const int keyed = board.GetSelectedLine();
         ASSERT_NE(keyed, -1);
-        const int otherIndex = SideIndex(board, "right", 3, 3);
+        const int otherIndex = SideIndex(board, kSideRight, 3, 3);
         const BoardLine& other = board.GetLine(otherIndex);
         MoveTo(dialog, LineMiddle(board, otherIndex));
         EXPECT_EQ(board.GetSelectedLine(), otherIndex) << "the pointer took over the selection";

@@ -122,7 +122,7 @@ void ArrowStep(CGameDlg& dialog, Outcome& outcome)
     }
     BoardKey(dialog, VK_RIGHT, outcome);
     const CBoard& board = dialog.GetBoard();
-    const int crossed = SideIndex(board, "above", outcome.cursorColumn, 1);
+    const int crossed = SideIndex(board, kSideTop, outcome.cursorColumn, 1);
     ++outcome.cursorColumn;
     outcome.hover = board.GetLine(crossed).owner == 0 ? crossed : -1;
     outcome.hoverByStep = true;
@@ -192,7 +192,7 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
     case kClaim: {
         // The line below box (1, 1) completes no box on any of these boards, so its claim
         // does the same whatever AutoScore says.
-        const int line = SideIndex(board, "below", 1, 1);
+        const int line = SideIndex(board, kSideBottom, 1, 1);
         const bool free = board.GetLine(line).owner == 0;
         Click(dialog, LineMiddle(board, line));
         if (free)
@@ -202,7 +202,7 @@ void Perform(CGameDlg& dialog, Operation operation, Outcome& outcome)
         break;
     }
     case kHover:
-        outcome.hover = SideIndex(board, "right", 2, 1);
+        outcome.hover = SideIndex(board, kSideRight, 2, 1);
         outcome.hoverByStep = false;
         MoveTo(dialog, LineMiddle(board, outcome.hover));
         break;

@@ -149,13 +149,13 @@ TEST(Repaint, LongChainsAndARelayoutOfAFullBoard)
             // once its neighbours' lines are in (AutoScore off, so nothing is won yet).
             for (int row = 0; row + 1 < board.GetRows(); row += 2)
                 for (int column = 0; column < board.GetColumns(); ++column)
-                    Click(dialog, LineMiddle(board, SideIndex(board, "below", column, row)));
+                    Click(dialog, LineMiddle(board, SideIndex(board, kSideBottom, column, row)));
             ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "pen " << pen << ": before the chains";
             SetCheck(dialog, IDC_AUTOSCORE, true);
             ClickControl(dialog, IDC_APPLY);
             // One press sets off chains through the rows: far more than 32 rectangles.
             int score1 = 0, score2 = 0;
-            Click(dialog, LineMiddle(board, SideIndex(board, "right", 0, 1)));
+            Click(dialog, LineMiddle(board, SideIndex(board, kSideRight, 0, 1)));
             board.GetScores(score1, score2);
             ASSERT_GE(score1 + score2, 60) << "pen " << pen;
             ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << "pen " << pen << ": after the chains";

@@ -42,9 +42,9 @@ TEST(BoardLayout, StartUpBoardHasItsFigures)
     EXPECT_EQ(board.GetBackBuffer().GetWidth(), 382);
     EXPECT_EQ(board.GetBackBuffer().GetHeight(), 382);
     // Sides of box (0, 0) as the geometry gives them.
-    EXPECT_EQ(LineOf(board, SideIndex(board, "right", 0, 0)), (Literal::Line{false, 20, 3, 20, 19}));
-    EXPECT_EQ(LineOf(board, SideIndex(board, "above", 0, 0)), (Literal::Line{true, 3, 1, 19, 1}));
-    EXPECT_EQ(LineOf(board, SideIndex(board, "left", 0, 0)), (Literal::Line{false, 1, 3, 1, 19}));
+    EXPECT_EQ(LineOf(board, SideIndex(board, kSideRight, 0, 0)), (Literal::Line{false, 20, 3, 20, 19}));
+    EXPECT_EQ(LineOf(board, SideIndex(board, kSideTop, 0, 0)), (Literal::Line{true, 3, 1, 19, 1}));
+    EXPECT_EQ(LineOf(board, SideIndex(board, kSideLeft, 0, 0)), (Literal::Line{false, 1, 3, 1, 19}));
 }
 
 TEST(BoardLayout, TwoByTwoBoardBuildsInItsFixedOrder)
@@ -53,17 +53,18 @@ TEST(BoardLayout, TwoByTwoBoardBuildsInItsFixedOrder)
     const CBoard& board = fixture.board;
     ASSERT_EQ(board.GetLineCount(), 12);
     // index: box and side that created it
-    const std::vector<std::tuple<int, int, const char*>> order = {
-        {0, 0, "below"}, {0, 0, "above"}, {0, 0, "right"}, {0, 0, "left"}, {1, 0, "below"}, {1, 0, "above"},
-        {1, 0, "right"}, {0, 1, "below"}, {0, 1, "right"}, {0, 1, "left"}, {1, 1, "below"}, {1, 1, "right"}};
+    const std::vector<std::tuple<int, int, BoxSide>> order = {
+        {0, 0, kSideBottom}, {0, 0, kSideTop},   {0, 0, kSideRight},  {0, 0, kSideLeft},
+        {1, 0, kSideBottom}, {1, 0, kSideTop},   {1, 0, kSideRight},  {0, 1, kSideBottom},
+        {0, 1, kSideRight},  {0, 1, kSideLeft},  {1, 1, kSideBottom}, {1, 1, kSideRight}};
     for (int k = 0; k < 12; ++k) {
         const auto& [column, row, side] = order[k];
         EXPECT_EQ(SideIndex(board, side, column, row), k) << side << " of " << column << "," << row;
     }
-    EXPECT_EQ(SideIndex(board, "above", 0, 1), 0);
-    EXPECT_EQ(SideIndex(board, "left", 1, 0), 2);
-    EXPECT_EQ(SideIndex(board, "above", 1, 1), 4);
-    EXPECT_EQ(SideIndex(board, "left", 1, 1), 8);
+    EXPECT_EQ(SideIndex(board, kSideTop, 0, 1), 0);
+    EXPECT_EQ(SideIndex(board, kSideLeft, 1, 0), 2);
+    EXPECT_EQ(SideIndex(board, kSideTop, 1, 1), 4);
+    EXPECT_EQ(SideIndex(board, kSideLeft, 1, 1), 8);
 }
 
 TEST(BoardLayout, NeighboursShareOneLine)
@@ -90,7 +91,7 @@ TEST(BoardLayout, RefusedSizesChangeNothingButStartPlayerAndHover)
 {
     PaintedBoard fixture(4, 3);
     CBoard& board = fixture.board;
-    ASSERT_EQ(RunScript(board, {"autoscore off", "below (0,0)", "right (0,0)", "below (1,1)"}), "");
+    ASSERT_EQ(RunScript(board, {"autoscore off", "bottom (0,0)", "right (0,0)", "bottom (1,1)"}), "");
     const BoardSnapshot before(board);
     const std::vector<std::pair<int, int>> refused = {{1, 5}, {5, 1}, {0, 0}, {-3, 4}, {4, -3}, {1001, 2}, {2, 1001},
                                                       {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX, 2}};
@@ -115,7 +116,7 @@ TEST(BoardLayout, RelayoutKeepsIndicesAndOwners)
 {
     PaintedBoard fixture(20, 20);
     CBoard& board = fixture.board;
-    ASSERT_EQ(RunScript(board, {"below (0,0)", "right (3,4)", "autoscore off", "below (5,5)", "right (5,5)", "above (5,5)",
+    ASSERT_EQ(RunScript(board, {"bottom (0,0)", "right (3,4)", "autoscore off", "bottom (5,5)", "right (5,5)", "top (5,5)",
                                 "left (5,5)"}), "");
     std::vector<int> owners;
     for (int k = 0; k < board.GetLineCount(); ++k)
@@ -196,9 +197,9 @@ TEST(BoardLayout, FirstBuildLeavesTheBufferAndTheNextOneDrawsTheGrid)
     CBoard& board = fixture.board;
     EXPECT_FALSE(CBoard::s_bFirstBuild);
     EXPECT_FALSE(board.GetBackBuffer().Exists());
-    EXPECT_EQ(board.GetLine(SideIndex(board, "above", 0, 0)).owner, 0) << "the border waits for the first paint";
+    EXPECT_EQ(board.GetLine(SideIndex(board, kSideTop, 0, 0)).owner, 0) << "the border waits for the first paint";
     board.NewGame(5, 3, 1);
-    EXPECT_EQ(board.GetLine(SideIndex(board, "above", 0, 0)).owner, 1) << "the grid was drawn";
+    EXPECT_EQ(board.GetLine(SideIndex(board, kSideTop, 0, 0)).owner, 1) << "the grid was drawn";
     // Before the first paint a new game sets the size the first paint makes.
     EXPECT_EQ(board.GetBackBuffer().GetWidth(), 2 + 19 * 5);
     EXPECT_EQ(board.GetBackBuffer().GetHeight(), 2 + 19 * 3);

@@ -29,32 +29,32 @@ INSTANTIATE_TEST_SUITE_P(Rules, RulesScript, testing::Values(
     Scenario{"BorderOnly", 3, 3, 1, {"score 0:0", "player 1", "free 12"}},
     Scenario{"TwoByTwoAutoScoreHandsEveryBoxOver", 2, 2, 1,
              {"right (0,0)", "score 0:4", "player 2", "free 0", "owner (0,0) 2", "owner (1,1) 2"}},
-    Scenario{"TwoByTwoAutoScoreFromAnotherLine", 2, 2, 1, {"below (1,0)", "score 0:4", "player 2", "free 0"}},
+    Scenario{"TwoByTwoAutoScoreFromAnotherLine", 2, 2, 1, {"bottom (1,0)", "score 0:4", "player 2", "free 0"}},
     Scenario{"TwoByTwoWithoutAutoScore", 2, 2, 1,
-             {"autoscore off", "right (0,0)", "score 0:0", "player 2", "below (0,0)", "score 0:1", "player 2",
-              "owner (0,0) 2", "below (1,0)", "score 0:2", "player 2", "right (0,1)", "score 0:4", "player 2",
+             {"autoscore off", "right (0,0)", "score 0:0", "player 2", "bottom (0,0)", "score 0:1", "player 2",
+              "owner (0,0) 2", "bottom (1,0)", "score 0:2", "player 2", "right (0,1)", "score 0:4", "player 2",
               "free 0", "owner (0,1) 2", "owner (1,1) 2"}},
     Scenario{"ThreeByThreeChain", 3, 3, 1,
-             {"below (0,0)", "owner (0,0) 2", "score 0:1", "player 2", "below (1,0)", "owner (1,0) 1",
+             {"bottom (0,0)", "owner (0,0) 2", "score 0:1", "player 2", "bottom (1,0)", "owner (1,0) 1",
               "owner (2,0) 1", "score 2:1", "player 1"}},
     Scenario{"FiveByTwoInOnePress", 5, 2, 1,
-             {"below (1,0)", "player 2", "below (2,0)", "player 1", "below (3,0)", "score 0:0", "player 2",
+             {"bottom (1,0)", "player 2", "bottom (2,0)", "player 1", "bottom (3,0)", "score 0:0", "player 2",
               "right (0,0)", "score 10:0", "free 0", "player 1"}},
     Scenario{"PressOnAClaimedLineChangesNothing", 4, 4, 1,
-             {"below (1,1)", "player 2", "same", "player 2", "score 0:0", "free 23"}},
+             {"bottom (1,1)", "player 2", "same", "player 2", "score 0:0", "free 23"}},
     Scenario{"PressBesideTheBoardOrOnTheBorder", 4, 4, 1,
-             {"off", "player 1", "free 24", "above (1,0)", "player 1", "free 24", "hover none"}},
+             {"off", "player 1", "free 24", "top (1,0)", "player 1", "free 24", "hover none"}},
     Scenario{"AutoScoreSwitchedOnWithAThreeSidedBox", 3, 3, 1,
-             {"autoscore off", "below (0,0)", "player 2", "score 0:0", "autoscore on", "score 0:0",
-              "below (1,1)", "owner (0,0) 1", "score 1:0", "player 1"}},
+             {"autoscore off", "bottom (0,0)", "player 2", "score 0:0", "autoscore on", "score 0:0",
+              "bottom (1,1)", "owner (0,0) 1", "score 1:0", "player 1"}},
     Scenario{"PressCompletesABoxAndLeavesAThreeSidedOne", 3, 3, 1,
-             {"autoscore off", "below (0,0)", "below (1,0)", "score 0:0", "player 1", "autoscore on",
+             {"autoscore off", "bottom (0,0)", "bottom (1,0)", "score 0:0", "player 1", "autoscore on",
               "right (0,0)", "owner (0,0) 2", "owner (1,0) 2", "owner (2,0) 2", "score 0:3", "player 2"}},
     Scenario{"AutoScoreOffCompletingTwoBoxesMovesAgain", 3, 2, 2,
-             {"autoscore off", "below (0,0)", "below (1,0)", "right (1,0)", "player 1", "score 0:0",
+             {"autoscore off", "bottom (0,0)", "bottom (1,0)", "right (1,0)", "player 1", "score 0:0",
               "right (0,0)", "owner (0,0) 1", "owner (1,0) 1", "score 2:0", "player 1"}},
     Scenario{"HoverSelection", 4, 4, 1,
-             {"hover none", "below (1,1)", "hover (1,1) below", "autoscore off"}}),
+             {"hover none", "bottom (1,1)", "hover (1,1) bottom", "autoscore off"}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 TEST(BorderClaim, AlternatesOverColumnsThenRows)
@@ -66,12 +66,12 @@ TEST(BorderClaim, AlternatesOverColumnsThenRows)
         PaintedBoard fixture(columns, rows);
         const CBoard& board = fixture.board;
         for (int i = 0; i < columns; ++i) {
-            EXPECT_EQ(board.GetLine(SideIndex(board, "above", i, 0)).owner, top[i]) << columns << "x" << rows << " column " << i;
-            EXPECT_EQ(board.GetLine(SideIndex(board, "below", i, rows - 1)).owner, top[i]);
+            EXPECT_EQ(board.GetLine(SideIndex(board, kSideTop, i, 0)).owner, top[i]) << columns << "x" << rows << " column " << i;
+            EXPECT_EQ(board.GetLine(SideIndex(board, kSideBottom, i, rows - 1)).owner, top[i]);
         }
         for (int j = 0; j < rows; ++j) {
-            EXPECT_EQ(board.GetLine(SideIndex(board, "left", 0, j)).owner, left[j]) << columns << "x" << rows << " row " << j;
-            EXPECT_EQ(board.GetLine(SideIndex(board, "right", columns - 1, j)).owner, left[j]);
+            EXPECT_EQ(board.GetLine(SideIndex(board, kSideLeft, 0, j)).owner, left[j]) << columns << "x" << rows << " row " << j;
+            EXPECT_EQ(board.GetLine(SideIndex(board, kSideRight, columns - 1, j)).owner, left[j]);
         }
     }
 }
@@ -91,8 +91,8 @@ TEST(BorderClaim, GivesCornersTwoSidesEdgesOneAndInnerBoxesNone)
         }
     }
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(board.GetLine(SideIndex(board, "above", i, 0)).owner, i % 2 == 0 ? 1 : 2);
-        EXPECT_EQ(board.GetLine(SideIndex(board, "left", 0, i)).owner, i % 2 == 0 ? 1 : 2);
+        EXPECT_EQ(board.GetLine(SideIndex(board, kSideTop, i, 0)).owner, i % 2 == 0 ? 1 : 2);
+        EXPECT_EQ(board.GetLine(SideIndex(board, kSideLeft, 0, i)).owner, i % 2 == 0 ? 1 : 2);
     }
     int one = -1, two = -1;
     board.GetScores(one, two);
@@ -142,7 +142,7 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     using List = std::vector<Invalidation>;
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     const int first = board.GetSelectedLine();
-    EXPECT_EQ(first, SideIndex(board, "below", 0, 1));
+    EXPECT_EQ(first, SideIndex(board, kSideBottom, 0, 1));
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41); // within the same region
     EXPECT_EQ(log.Since(), List{});
@@ -151,7 +151,7 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     board.HoverAt(kBoardOriginX + 20, kBoardOriginY + 30); // straight onto the neighbour
-    EXPECT_EQ(board.GetSelectedLine(), SideIndex(board, "right", 0, 1));
+    EXPECT_EQ(board.GetSelectedLine(), SideIndex(board, kSideRight, 0, 1));
     EXPECT_EQ(log.Since(), (List{below01, below01, right01}));
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 11); // the middle of box (0,0): no line
     EXPECT_EQ(board.GetSelectedLine(), -1);
@@ -183,7 +183,7 @@ TEST(Claim, InvalidatesWhatItDrew)
     // its right side, from (20,3) to (20,19), and box (0,0) at (1,1)-(21,21) gets its mark.
     // The mouse's selection of the line comes first.
     const Invalidation below00 = OnScreen(1, 18, 22, 23);
-    EXPECT_EQ(RunScript(board, {"below (0,0)", "owner (0,0) 2"}), "");
+    EXPECT_EQ(RunScript(board, {"bottom (0,0)", "owner (0,0) 2"}), "");
     EXPECT_EQ(log.Since(), (std::vector<Invalidation>{below00, below00, OnScreen(18, 1, 23, 22), OnScreen(1, 1, 21, 21)}));
     // A 2 x 2 board handed over in one press: every inner line and every box, most of the board.
     PaintedBoard small(2, 2);
@@ -202,11 +202,11 @@ TEST(Claim, AGivenLineAsAClickClaimsIt)
         PaintedBoard clicked(4, 3), given(4, 3);
         clicked.board.SetAutoScore(autoScore);
         given.board.SetAutoScore(autoScore);
-        const CPoint away = LineMiddle(given.board, SideIndex(given.board, "left", 1, 1));
+        const CPoint away = LineMiddle(given.board, SideIndex(given.board, kSideLeft, 1, 1));
         given.board.HoverAt(away.x, away.y);
         const int selected = given.board.GetSelectedLine();
-        const struct { const char* side; int column, row; } moves[] = {
-            {"below", 0, 1}, {"right", 1, 1}, {"below", 1, 0}, {"above", 2, 1}, {"left", 1, 1}, {"right", 2, 1}};
+        const struct { BoxSide side; int column, row; } moves[] = {{kSideBottom, 0, 1}, {kSideRight, 1, 1},
+            {kSideBottom, 1, 0}, {kSideTop, 2, 1}, {kSideLeft, 1, 1}, {kSideRight, 2, 1}};
         for (const auto& [side, column, row] : moves) {
             const int line = SideIndex(clicked.board, side, column, row);
             const CPoint middle = LineMiddle(clicked.board, line);
@@ -224,7 +224,7 @@ TEST(Claim, AGivenLineAsAClickClaimsIt)
         }
         const BoardSnapshot before(given.board);
         given.owner.invalidations.clear();
-        for (const int line : {-1, given.board.GetLineCount(), SideIndex(given.board, "below", 0, 1), SideIndex(given.board, "above", 0, 0)}) {
+        for (const int line : {-1, given.board.GetLineCount(), SideIndex(given.board, kSideBottom, 0, 1), SideIndex(given.board, kSideTop, 0, 0)}) {
             EXPECT_FALSE(given.board.ClaimLine(line).Claimed()) << line;
             EXPECT_TRUE(BoardSnapshot(given.board) == before) << line;
         }

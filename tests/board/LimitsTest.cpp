@@ -183,12 +183,12 @@ TEST(Limits, EveryPixelAClaimChangesIsRepainted)
             // have three sides each; then one press with AutoScore on sets the chain off.
             board.SetAutoScore(false);
             for (int column = 0; column < columns; ++column) {
-                board.ClaimLine(SideIndex(board, "below", column, 0));
+                board.ClaimLine(SideIndex(board, kSideBottom, column, 0));
             }
             board.SetAutoScore(true);
             const std::vector<COLORREF> before = BoardPicture(board);
             fixture.owner.invalidations.clear();
-            const ClaimResult claim = board.ClaimLine(SideIndex(board, "right", 0, 2));
+            const ClaimResult claim = board.ClaimLine(SideIndex(board, kSideRight, 0, 2));
             ASSERT_TRUE(claim.Claimed());
             EXPECT_GE(claim.boxesWon[1] + claim.boxesWon[2], columns) << "the chain through row 0";
             EXPECT_EQ(ChangedButNotInvalidated(board, before, fixture.owner.invalidations), "");
@@ -204,7 +204,7 @@ TEST(Limits, HoverLinesRepaintedAtEveryPen)
         CBoard& board = fixture.board;
         board.NewGame(4, 4, 1);
         fixture.owner.invalidations.clear();
-        const CPoint middle = LineMiddle(board, SideIndex(board, "below", 1, 1));
+        const CPoint middle = LineMiddle(board, SideIndex(board, kSideBottom, 1, 1));
         board.HoverAt(middle.x, middle.y);
         // Wide pens turn lines over and their regions overlap: whichever line is hovered.
         const int line = board.GetSelectedLine();
@@ -228,9 +228,9 @@ TEST(Limits, HoverLinesRepaintedAtEveryPen)
 TEST(Limits, RelayoutRedrawsMarksInEveryRowAndColumn)
 {
     // Boxes won on the diagonal and in the last column: every row and every column.
-    const std::vector<std::string> game = {"autoscore off", "right (0,0)", "below (0,0)", "right (1,1)",
-                                           "below (1,1)",   "above (1,1)", "left (1,1)",  "right (2,2)",
-                                           "above (2,2)",   "left (2,2)",  "left (3,2)",  "above (3,2)"};
+    const std::vector<std::string> game = {"autoscore off", "right (0,0)", "bottom (0,0)", "right (1,1)",
+                                           "bottom (1,1)",   "top (1,1)", "left (1,1)",  "right (2,2)",
+                                           "top (2,2)",   "left (2,2)",  "left (3,2)",  "top (3,2)"};
     PaintedBoard played(BoardGeometry{4, 3, 20, 20, 2});
     CBoard& board = played.board;
     ASSERT_EQ(RunScript(board, game), "");

@@ -1,13 +1,16 @@
 // Prints, as shell assignments, what the scripts that drive the real window need to know
-// of it: where each control of the panel lies (by its id, from the running dialog), the
-// board's rectangle (from the board) and the board's colours (from the program's header).
+// of it: the titles of its windows (from their templates), where each control of the
+// panel lies (by its id, from the running dialog), the board's rectangle (from the board)
+// and the board's colours (from the program's header).
 // The scripts take everything from here rather than writing it again.
 #include "app/GameApp.h"
+#include "platform/Resources.h"
 #include "render/BoardColours.h"
 #include "tests/app/DialogDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -23,6 +26,16 @@ const NamedControl kControls[] = {
     {"SCORE2", IDC_SCORE2},
 };
 
+// A title as one shell word: in single quotes, a quote in it closed, escaped and reopened.
+void PrintTitle(const char* name, int templateId)
+{
+    const DLGTEMPLATE* dialog = AfxFindDialogTemplate(templateId);
+    std::string quoted = "'";
+    for (const char* c = dialog != nullptr ? dialog->caption : ""; *c != '\0'; ++c)
+        quoted += *c == '\'' ? std::string("'\\''") : std::string(1, *c);
+    std::printf("%s=%s'\n", name, quoted.c_str());
+}
+
 void PrintColour(const char* name, COLORREF colour)
 {
     std::printf("%s=%02X%02X%02X\n", name, GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -35,6 +48,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CGameApp app; // the program's resources
     AfxWinInit(argc, argv);
+    PrintTitle("WINDOW_TITLE", IDD_TARNHOLD_DIALOG);
+    PrintTitle("ABOUT_TITLE", IDD_ABOUTBOX);
     RunGameDialog([](CGameDlg& dialog) {
         for (const NamedControl& control : kControls) {
             const CPoint centre = ControlCentre(dialog, control.id);

@@ -43,7 +43,7 @@ expect "main window is not modal" lacks "$main" _NET_WM_STATE MODAL
 for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE MOVE CLOSE; do
   expect "main window allows $action" has "$main" _NET_WM_ALLOWED_ACTIONS "_NET_WM_ACTION_$action\b"
 done
-expect "main window is in the client list" bash -c "wmctrl -l | grep -q 'Tarnhold 1.0 by Velmar'"
+expect "main window is in the client list" bash -c "wmctrl -l | grep -qF '$WINDOW_TITLE'"
 expect "main window has its 32 and 16 pixel icons" bash -c "xprop -id $main _NET_WM_ICON | grep -q 'Icon (32 x 32)' &&
   xprop -id $main _NET_WM_ICON | grep -q 'Icon (16 x 16)'"
 expect "main window names the program's desktop entry" has "$main" WM_CLASS '"tarnhold"'
@@ -85,7 +85,7 @@ read_geometry "$main"
 # The About box from the system-menu stand-in (a right click on the panel; its last entry).
 click "$PANEL_X" "$PANEL_Y" 3
 keys Up Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name "Info über Tarnhold" | head -1)
+about=$(timeout 10 xdotool search --sync --onlyvisible --name "$ABOUT_TITLE" | head -1)
 expect "the About box opens" [ -n "$about" ]
 if [ -n "$about" ]; then
   sleep 0.3
@@ -108,7 +108,7 @@ if [ -n "$about" ]; then
     expect "after a click on the main window the About box has the keyboard again" wait_for has_focus "$about"
   fi
   keys Escape
-  expect "the About box closes on Escape" wait_for bash -c "! xdotool search --onlyvisible --name 'Info über Tarnhold' > /dev/null"
+  expect "the About box closes on Escape" wait_for bash -c "! xdotool search --onlyvisible --name '$ABOUT_TITLE' > /dev/null"
   expect "the main window has the keyboard again" wait_for has_focus "$main"
 fi
 

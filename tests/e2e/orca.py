@@ -90,11 +90,11 @@ check("Screen reader on." in speech(), "Orca is running")
 said_after(wait=1)
 
 game = start([TARNHOLD], env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-main = Window()
+facts = load_layout(TARNHOLD)
+main = Window(facts["WINDOW_TITLE"])
 if not check(main.id is not None, "the game's window is on the screen"):
     finish("Orca")
 # The keyboard from here on; a click only gives the window the keyboard, in its first box.
-facts = load_layout(TARNHOLD)
 main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])
 main.move(-main.x, -main.y)
 hears("the first box is read inside its group", [], "Start settings panel.", "SquareNum (x) text.")

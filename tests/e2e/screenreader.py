@@ -117,7 +117,7 @@ def heard_of(kind, name):
 
 
 # Keyboard alone from here: a click only puts the window's focus on its first box.
-main = Window()
+main = Window(facts["WINDOW_TITLE"])
 if not check(main.id is not None, "the game's window is on the screen"):
     finish("screen reader")
 main.click(facts["COLUMNS_X"], facts["COLUMNS_Y"])

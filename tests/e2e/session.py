@@ -6,11 +6,12 @@ starts, ended by their ids when it exits, however it exits.
 The display is the caller's ($DISPLAY); start_display in xsession.sh makes one."""
 import atexit
 import os
+import re
+import shlex
 import subprocess
 import sys
 
 CONVERT = "/usr/bin/convert"  # the real ImageMagick, whatever else is on the PATH
-WINDOW_NAME = "Tarnhold 1.0 by Velmar"
 
 
 def run(*command):
@@ -63,13 +64,17 @@ def exit_status(process, seconds=5):
 
 
 # --- The window's facts from the program: control centres by name (COLUMNS_X, ...), the
-# board's rectangle (BOARD_X, BOARD_Y, ...), the colours (GREEN, BLUE, ...) as RRGGBB. ---
+# board's rectangle (BOARD_X, BOARD_Y, ...), the colours (GREEN, BLUE, ...) as rrggbb, the
+# windows' titles (WINDOW_TITLE, ABOUT_TITLE). ---
 def load_layout(program):
     tool = os.path.join(os.path.dirname(program), "tarnhold_layout")
     facts = {}
-    for word in run(tool).split():
+    for word in shlex.split(run(tool)):
         name, value = word.split("=", 1)
-        facts[name] = int(value) if value.lstrip("-").isdigit() else value.lower()
+        if value.lstrip("-").isdigit():
+            facts[name] = int(value)
+        else:
+            facts[name] = value.lower() if re.fullmatch("[0-9A-F]{6}", value) else value
     return facts
 
 
@@ -77,7 +82,7 @@ class Window:
     """A top-level window of the game by its name: its client area's place on the screen,
     and the pointer, keys and pixels in client pixels."""
 
-    def __init__(self, name=WINDOW_NAME, seconds=20):
+    def __init__(self, name, seconds=20):
         found = subprocess.run(["timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible", "--name", name],
                                capture_output=True, text=True).stdout.split()
         self.id = found[0] if found else None

@@ -102,7 +102,7 @@ read_geometry() {
 start_game() {
   QT_QPA_PLATFORM=xcb "$TARNHOLD" > "${GAME_LOG:-/dev/null}" 2>&1 &
   GAME_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Tarnhold 1.0 by Velmar" | head -1)
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_TITLE" | head -1)
   [ -n "$WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
   read_geometry "$WINDOW"
   sleep 0.3

@@ -131,7 +131,7 @@ TEST(BoardPicture, HoverLineOnlyOnTheScreenInTheMoversColour)
     PaintedBoard fixture;
     CBoard& board = fixture.board;
     CDC& screen = fixture.screen.dc;
-    const int line = SideIndex(board, "below", 0, 1); // (3, 39) to (19, 39)
+    const int line = SideIndex(board, kSideBottom, 0, 1); // (3, 39) to (19, 39)
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 39);
     ASSERT_EQ(board.GetSelectedLine(), line);
     board.Paint(&screen);
@@ -235,8 +235,8 @@ TEST(FitToWindow, FollowsTheWindowWithAndWithoutSquareCells)
 // which colour a dot shows depends on the order of the presses; from 1 on they never touch.)
 TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
 {
-    const std::vector<std::string> game = {"below (0,0)", "right (1,1)", "autoscore off", "below (2,2)", "right (2,2)",
-                                           "above (2,2)", "left (2,2)", "below (4,1)", "autoscore on", "right (3,3)"};
+    const std::vector<std::string> game = {"bottom (0,0)", "right (1,1)", "autoscore off", "bottom (2,2)", "right (2,2)",
+                                           "top (2,2)", "left (2,2)", "bottom (4,1)", "autoscore on", "right (3,3)"};
     struct Case { int cell, pen; bool square; };
     for (const Case& c : std::vector<Case>{{30, 2, true}, {12, 2, true}, {25, 1, true}, {40, 6, false}, {7, 1, true}, {16, 3, false}}) {
         PaintedBoard played(6, 5);
@@ -269,8 +269,8 @@ TEST(BoardPicture, NewGameOfTheSameSizeIsAFreshPicture)
     for (const int startPlayer : {1, 2}) {
         PaintedBoard played(6, 4);
         CBoard& board = played.board;
-        ASSERT_EQ(RunScript(board, {"below (0,0)", "right (2,1)", "autoscore off", "below (3,2)", "right (3,2)",
-                                    "above (3,2)", "left (3,2)", "owner (3,2) 2"}), "");
+        ASSERT_EQ(RunScript(board, {"bottom (0,0)", "right (2,1)", "autoscore off", "bottom (3,2)", "right (3,2)",
+                                    "top (3,2)", "left (3,2)", "owner (3,2) 2"}), "");
         board.NewGame(6, 4, startPlayer);
         PaintedBoard fresh(6, 4, startPlayer);
         EXPECT_TRUE(BoardPicture(board) == BoardPicture(fresh.board)) << "start player " << startPlayer;

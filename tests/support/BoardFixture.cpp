@@ -48,10 +48,21 @@ std::vector<int> FreeLines(const CBoard& board)
     return free;
 }
 
-int SideIndex(const CBoard& board, const std::string& side, int column, int row)
+int SideIndex(const CBoard& board, BoxSide side, int column, int row)
 {
-    const int slot = side == "below" ? kSideBottom : side == "right" ? kSideRight : side == "above" ? kSideTop : kSideLeft;
-    return board.IndexOf(board.GetBox(column, row).sides[slot]);
+    return board.IndexOf(board.GetBox(column, row).sides[side]);
+}
+
+bool SideNamed(const std::string& name, BoxSide& side)
+{
+    constexpr const char* kNames[4] = {"bottom", "right", "top", "left"}; // in BoxSide order
+    for (int slot = 0; slot < 4; ++slot) {
+        if (name == kNames[slot]) {
+            side = static_cast<BoxSide>(slot);
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -74,9 +85,10 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
         char punctuation = 0;
         int column = 0, row = 0;
         const auto readBox = [&] { in >> punctuation >> column >> punctuation >> row >> punctuation; };
-        if (word == "below" || word == "right" || word == "above" || word == "left") {
+        BoxSide side = kSideBottom;
+        if (SideNamed(word, side)) {
             readBox();
-            const int index = SideIndex(board, word, column, row);
+            const int index = SideIndex(board, side, column, row);
             MoveOnto(board, index);
             if (board.GetLine(index).owner == 0 && board.GetSelectedLine() != index)
                 failure << "the mouse does not select line " << index;
@@ -119,7 +131,7 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
                 std::istringstream box(word);
                 box >> punctuation >> column >> punctuation >> row;
                 in >> word;
-                expected = SideIndex(board, word, column, row);
+                expected = SideNamed(word, side) ? SideIndex(board, side, column, row) : -2;
             }
             if (board.GetSelectedLine() != expected)
                 failure << "hovered line " << board.GetSelectedLine();

@@ -79,14 +79,16 @@ struct BoardSnapshot {
     std::vector<COLORREF> picture;
 };
 
-// The index of a named side of a box: "below", "right", "above" or "left".
-int SideIndex(const CBoard& board, const std::string& side, int column, int row);
+// The index of a side of a box.
+int SideIndex(const CBoard& board, BoxSide side, int column, int row);
+// A side by its name in a script: "bottom", "right", "top" or "left"; false for another word.
+bool SideNamed(const std::string& name, BoxSide& side);
 
 // Runs a game script and returns what went wrong first, or "" when every step held.
-// Steps: "below (0,0)" (likewise "right", "above", "left") moves the mouse onto that
+// Steps: "bottom (0,0)" (likewise "right", "top", "left") moves the mouse onto that
 // side and presses; "same" presses again without moving; "off" moves off every line and
 // presses; "autoscore on" / "autoscore off"; expectations "score 0:4", "player 2",
-// "free 5" (lines left unclaimed), "owner (1,0) 2", "hover (0,0) below" / "hover none".
+// "free 5" (lines left unclaimed), "owner (1,0) 2", "hover (0,0) bottom" / "hover none".
 std::string RunScript(CBoard& board, const std::vector<std::string>& steps);
 
 // Whole-board checks that hold after every operation of the rules; "" when they hold.
