@@ -22,13 +22,20 @@ QImage& CBitmap::Impl::Picture()
 
 void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
 {
-    // A small fill with nothing held back before it costs less written at once.
+    // A small fill with nothing held back before it costs less written at once, and on an
+    // unclipped memory surface straight into its pixels: the runs of a box's mark are many
+    // and a painter's call costs more than their pixels.
     constexpr long long kSmallFill = 4096;
     const bool small = static_cast<long long>(rect.width()) * rect.height() <= kSmallFill;
-    const bool holdBack = g_lineDrawing == LineDrawing::HeldBack && memory && bitmap != nullptr;
-    if (holdBack && !painter->hasClipping() && !(small && fills.IsEmpty()))
-        fills.Add(rect & bitmap->m_pImpl->image.rect(), colour.rgb());
-    else
+    if (!memory || bitmap == nullptr || painter->hasClipping()) {
+        Painter()->fillRect(rect, colour);
+        return;
+    }
+    QImage& image = bitmap->m_pImpl->image;
+    const QRect within = rect & image.rect();
+    if (g_lineDrawing == LineDrawing::HeldBack && !(small && fills.IsEmpty()))
+        fills.Add(within, colour.rgb());
+    else if (!fills.IsEmpty() || !CFillBatch::WriteNow(image, within, colour.rgb()))
         Painter()->fillRect(rect, colour);
 }
 
@@ -181,7 +188,7 @@ BOOL CDC::LineTo(int x, int y)
         QRect bounds(0, 0, target->device()->width(), target->device()->height());
         if (target->hasClipping())
             bounds &= target->clipBoundingRect().toAlignedRect();
-        ForEachWideLineRun(from, to, width, bounds, [&](const QRect& run) { m_pImpl->Fill(run, colour); });
+        m_pImpl->wideLines.ForEachRun(from, to, width, bounds, [&](const QRect& run) { m_pImpl->Fill(run, colour); });
     } else {
         StrokeThinLine(*m_pImpl->PainterWithPen(), from, to);
     }

@@ -7,6 +7,7 @@
 #include "platform/DC.h"
 #include "platform/Pen.h"
 #include "platform/qt/FillBatch.h"
+#include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QPainter>
@@ -27,6 +28,7 @@ struct CDC::Impl {
     int savedStates = 0;
     QRegion update;              // a paint surface's update region; empty for a memory surface
     CFillBatch fills;            // a memory surface's fills not yet written: reached only by Fill and Painter
+    CWideLineShapes wideLines;   // the last wide lines off the axes, for the next ones like them
 
     // The painter of every drawing call but Fill, with what is held back written first, so
     // nothing drawn after a fill goes under it. Null when there is nothing to draw on.

@@ -14,11 +14,8 @@ constexpr long long kOverlapWorthSorting = 2;
 
 long long Area(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
-void FillRow(QImage& image, int y, int left, int count, QRgb colour)
-{
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill_n(row + left, count, colour);
-}
+// Writing the pixels straight would miss a picture the painter shares with another image.
+bool CanWriteStraight(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
 } // namespace
 
@@ -30,6 +27,18 @@ void CFillBatch::Add(const QRect& rect, QRgb colour)
     m_nArea += Area(rect);
 }
 
+bool CFillBatch::WriteNow(QImage& image, const QRect& rect, QRgb colour)
+{
+    if (!CanWriteStraight(image))
+        return false;
+    // One look-up of the pixels, not one a row: a mark's runs are rows of a few pixels.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + rect.left(), rect.width(), colour);
+    return true;
+}
+
 void CFillBatch::Flush(QImage& image, QPainter& painter)
 {
     if (m_fills.empty())
@@ -37,8 +46,7 @@ void CFillBatch::Flush(QImage& image, QPainter& painter)
     QRect bounds;
     for (const Fill& fill : m_fills)
         bounds |= fill.rect;
-    if (image.format() != QImage::Format_RGB32 || !image.isDetached()) {
-        // Writing the pixels straight would miss the painter's picture; let it fill.
+    if (!CanWriteStraight(image)) {
         for (const Fill& fill : m_fills)
             painter.fillRect(fill.rect, QColor::fromRgb(fill.colour));
     } else if (m_fills.size() == 1 || m_nArea <= kOverlapWorthSorting * Area(bounds)) {
@@ -53,8 +61,7 @@ void CFillBatch::Flush(QImage& image, QPainter& painter)
 void CFillBatch::WriteInOrder(QImage& image) const
 {
     for (const Fill& fill : m_fills)
-        for (int y = fill.rect.top(); y <= fill.rect.bottom(); ++y)
-            FillRow(image, y, fill.rect.left(), fill.rect.width(), fill.colour);
+        WriteNow(image, fill.rect, fill.colour);
 }
 
 void CFillBatch::WriteLatestFirst(QImage& image, const QRect& bounds)

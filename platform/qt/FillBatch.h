@@ -16,6 +16,9 @@ public:
     // Holds back a fill, already within the picture; later fills cover earlier ones where they meet.
     void Add(const QRect& rect, QRgb colour);
     bool IsEmpty() const { return m_fills.empty(); }
+    // Writes one fill, already within the picture, straight into the image's pixels when
+    // the painter on it would give the same; false (nothing written) where it would not.
+    static bool WriteNow(QImage& image, const QRect& rect, QRgb colour);
     // Writes every held fill into the image the painter draws on, with the result of
     // filling them one after the other, and forgets them.
     void Flush(QImage& image, QPainter& painter);

@@ -143,6 +143,32 @@ void ForEachWideLineRun(QPoint from, QPoint to, int width, const QRect& bounds,
     }
 }
 
+void CWideLineShapes::ForEachRun(QPoint from, QPoint to, int width, const QRect& bounds,
+                                const std::function<void(const QRect& run)>& fill)
+{
+    // Every run lies within the line's box grown by the band's reach and a pixel.
+    const int reach = width / 2 + 2;
+    const QRect extent = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+    if (!bounds.contains(extent)) {
+        ForEachWideLineRun(from, to, width, bounds, fill);
+        return;
+    }
+    const QPoint delta = to - from;
+    auto shape = std::find_if(std::begin(m_shapes), std::end(m_shapes),
+                              [&](const Shape& known) { return known.delta == delta && known.width == width; });
+    if (shape == std::end(m_shapes)) {
+        shape = &m_shapes[m_nNext];
+        m_nNext = (m_nNext + 1) % static_cast<int>(std::size(m_shapes));
+        shape->runs.clear();
+        ForEachWideLineRun(QPoint(0, 0), delta, width, extent.translated(-from),
+                           [&](const QRect& run) { shape->runs.push_back(run); });
+        shape->delta = delta;
+        shape->width = width;
+    }
+    for (const QRect& run : shape->runs)
+        fill(run.translated(from));
+}
+
 void StrokeThinLine(QPainter& painter, QPoint from, QPoint to)
 {
     if (from == to)

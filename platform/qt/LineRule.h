@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 // The pixels of a horizontal or vertical line from `from` to `to` with a pen `width` wide
 // (0 and 1 draw one pixel): `width` pixels across, centred as Qt centres a wide pen, from
@@ -23,6 +24,25 @@ bool AxisLineRect(QPoint from, QPoint to, int width, QRect& rect);
 // that the start pixel is in and the end pixel out.
 void ForEachWideLineRun(QPoint from, QPoint to, int width, const QRect& bounds,
                         const std::function<void(const QRect& run)>& fill);
+
+// The runs of the last few wide lines off the axes that lay wholly inside their bounds,
+// relative to their starts: a band's pixels depend only on where they lie from its start,
+// so the same line moved (each stroke of every box's mark on a board) is worked out once.
+class CWideLineShapes {
+public:
+    // As ForEachWideLineRun.
+    void ForEachRun(QPoint from, QPoint to, int width, const QRect& bounds,
+                    const std::function<void(const QRect& run)>& fill);
+
+private:
+    struct Shape {
+        QPoint delta;
+        int width = -1;
+        std::vector<QRect> runs;
+    };
+    Shape m_shapes[2]; // a cross's two strokes
+    int m_nNext = 0;   // the shape replaced next
+};
 
 // How the drawing surfaces draw lines: the program's way unless a test chose another.
 extern LineDrawing g_lineDrawing;

@@ -232,3 +232,32 @@ TEST(WideLines, ClippedAsTheWholeLineIsDrawn)
         EXPECT_GT(InkedPixels(clipped, kInk).size(), 50u);
     }
 }
+
+// A wide line off the axes drawn again elsewhere, as every box's mark is, gives the pixels
+// of drawing it afresh there: crosses of two strokes across one picture, some cut by its
+// edges, at several widths, against the stroker's way on a picture of their own.
+TEST(WideLines, TheSameLineMovedGivesTheSamePixelsMoved)
+{
+    constexpr int kWidth = 300, kHeight = 200;
+    CBitmap pictures[2];
+    for (const Way way : {Way::HeldBack, Way::Stroker}) {
+        const ScopedLineDrawing chosen(way);
+        CTestScreen screen(kWidth, kHeight);
+        screen.Fill(RGB(0, 0, 0));
+        CSeededRandom random(11);
+        for (int k = 0; k < 300; ++k) {
+            CPen ink(PS_SOLID, 2 + k / 100 * 3, k % 2 == 0 ? kInk : RGB(100, 100, 255));
+            screen.dc.SelectObject(&ink);
+            const int x = random.Next(kWidth + 40) - 20, y = random.Next(kHeight + 40) - 20;
+            const int side = 7 + k / 150 * 9;
+            screen.dc.MoveTo(x, y);
+            screen.dc.LineTo(x + side, y + side);
+            screen.dc.MoveTo(x + side, y);
+            screen.dc.LineTo(x, y + side);
+        }
+        screen.dc.SelectObject(static_cast<CBitmap*>(nullptr));
+        pictures[way == Way::HeldBack ? 0 : 1].Swap(screen.bitmap);
+    }
+    EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
+    EXPECT_GT(InkedPixels(pictures[0], kInk).size(), 1000u);
+}
