@@ -108,6 +108,9 @@ ClaimResult CBoard::ClaimLine(int index)
         ScoreCompletedBoxes();
     InvalidateDrawn();
     SwitchPlayer();
+    // A free selected line shows the colour of the player to move, who may have changed.
+    if (m_nCurrentPlayer != result.owner && m_nHoverLine != index)
+        InvalidateHoverLine(m_nHoverLine);
     for (int player = 1; player <= 2; ++player)
         result.boxesWon[player] = m_nScores[player - 1] - scoresBefore[player - 1];
     return result;

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <utility>
+
 
 namespace {
 
@@ -64,13 +66,18 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     qApp->notify(target, &event);
 }
 
-void AfxSimulateKey(CWnd* window, int key, bool alt, bool shift)
+void AfxSimulateKey(CWnd* window, int key, int chord)
 {
     QWidget* top = WidgetOf(window);
     if (top == nullptr)
         return;
     QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
-    const Qt::KeyboardModifiers modifiers = (alt ? Qt::AltModifier : Qt::NoModifier) | (shift ? Qt::ShiftModifier : Qt::NoModifier);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const std::pair<int, Qt::KeyboardModifier> held[] = {{kChordAlt, Qt::AltModifier}, {kChordShift, Qt::ShiftModifier},
+                                                         {kChordCtrl, Qt::ControlModifier}, {kChordMeta, Qt::MetaModifier}};
+    for (const auto& [flag, modifier] : held)
+        if (chord & flag)
+            modifiers |= modifier;
     // QTest delivers the key as the keyboard would: window shortcuts first, then the focus.
     // The arrow keys' codes are those of printable characters too ("%&'("): keys win.
     const bool arrow = key >= VK_LEFT && key <= VK_DOWN;

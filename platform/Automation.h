@@ -16,9 +16,11 @@ class CWnd;
 // WM_LBUTTONUP, WM_RBUTTONDOWN or WM_RBUTTONUP. It goes to the control under the point
 // unless that control lets the mouse through.
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point);
+// Keys held with another: any of these together.
+enum KeyChord { kChordNone = 0, kChordAlt = 1, kChordShift = 2, kChordCtrl = 4, kChordMeta = 8 };
 // A key pressed and released at the focused control of the window: a VK_ code or a
-// printable character (the arrow keys' codes mean the keys), with Alt or Shift held if asked.
-void AfxSimulateKey(CWnd* window, int key, bool alt = false, bool shift = false);
+// printable character (the arrow keys' codes mean the keys), with the chord's keys held.
+void AfxSimulateKey(CWnd* window, int key, int chord = kChordNone);
 // Gives a control of the dialog the keyboard focus, as Tab would.
 void AfxSetFocus(CWnd* dialog, int controlId);
 // Makes the window the active one, as a window manager does when the user picks it or a

@@ -265,7 +265,7 @@ TEST(GameDialog, AboutBoxForEverySystemCommandFrom0x10To0x1F)
 TEST(GameDialog, SystemMenuOpensOnAltSpaceAndRightClick)
 {
     RunGameDialog([](CGameDlg& dialog) {
-        AfxSimulateKey(&dialog, VK_SPACE, true);
+        AfxSimulateKey(&dialog, VK_SPACE, kChordAlt);
         EXPECT_TRUE(AfxIsMenuOpen(&dialog));
         AfxCloseMenus(&dialog);
         const CPoint label = CentreOf(AfxGetItemRect(&dialog, kPenWidthLabelItem));

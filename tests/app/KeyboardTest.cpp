@@ -40,9 +40,9 @@ TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
             EXPECT_EQ(AfxGetFocusId(&dialog), expected) << "Tab " << k;
             EXPECT_EQ(dialog.GetBoard().IsFocusMarkShown(), expected == IDC_BOARD) << "Tab " << k;
         }
-        AfxSimulateKey(&dialog, VK_TAB, false, true);
+        AfxSimulateKey(&dialog, VK_TAB, kChordShift);
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BOARD) << "Shift+Tab goes back onto the board";
-        AfxSimulateKey(&dialog, VK_TAB, false, true);
+        AfxSimulateKey(&dialog, VK_TAB, kChordShift);
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE2);
     });
 }

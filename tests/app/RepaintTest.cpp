@@ -169,4 +169,33 @@ TEST(Repaint, LongChainsAndARelayoutOfAFullBoard)
     }
 }
 
+// Each setting Apply takes, on its own and applied by Enter in the pen width box, with
+// the pointer resting on a free line: the screen equals a full repaint after it.
+TEST(Repaint, EverySettingThroughApply)
+{
+    const struct {
+        const char* name;
+        const char* pen;
+        int check; // the check box toggled, or 0
+    } settings[] = {{"pen narrower", "1", 0}, {"pen wider", "14", 0}, {"pen below 0", "-3", 0},
+                    {"square cells off", "6", IDC_SAME_SIZE}, {"AutoScore off", "6", IDC_AUTOSCORE}};
+    for (const auto& setting : settings) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "6");
+            AfxSimulateResize(&dialog, 900, 500);
+            StartGame(dialog, "7", "5");
+            Click(dialog, LineMiddle(board, SideIndex(board, kSideBottom, 1, 1)));
+            MoveTo(dialog, LineMiddle(board, SideIndex(board, kSideRight, 2, 2)));
+            ASSERT_NE(board.GetSelectedLine(), -1);
+            ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << setting.name << ": before";
+            if (setting.check != 0)
+                ClickControl(dialog, setting.check);
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, setting.pen);
+            AfxSimulateKey(&dialog, VK_RETURN);
+            EXPECT_EQ(ScreenAgainstFullPaint(dialog), "") << setting.name;
+        });
+    }
+}
+
 } // namespace
