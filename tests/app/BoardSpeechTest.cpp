@@ -1,0 +1,104 @@
+// Every sentence the board says, at the edges of what it says them of: the first and the
+// last line of the table, free lines and each player's, boxes with one side and with
+// more, boxes won by each player, no line picked, the edge in every direction, the turn
+// and the final score.
+#include "app/BoardSpeech.h"
+#include "tests/support/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The cursor walked from the top-left dot: across to the column first, then down to the row.
+void WalkTo(CBoard& board, int column, int row)
+{
+    while (board.GetCursorDot().column < column)
+        board.MoveCursor(1, 0);
+    while (board.GetCursorDot().row < row)
+        board.MoveCursor(0, 1);
+}
+
+struct Sentence {
+    const char* name;
+    std::function<std::string(CBoard&)> say; // acts on a fresh 3 x 2 board, green to move, AutoScore on
+    const char* expected;
+};
+
+void PrintTo(const Sentence& sentence, std::ostream* out) { *out << sentence.name; }
+
+class Speech : public testing::TestWithParam<Sentence> {};
+
+TEST_P(Speech, SaysWhatHappened)
+{
+    PaintedBoard fixture(3, 2);
+    ASSERT_EQ(fixture.board.GetLineCount(), 17);
+    EXPECT_EQ(GetParam().say(fixture.board), GetParam().expected);
+}
+
+// Line 0 is the bottom of box (0, 0), from dot (0, 1) to dot (1, 1); line 16, the last,
+// the right border of box (2, 1). The border claim gives the top and bottom lines of the
+// columns to green, blue, green and the sides of the rows to blue, then green.
+INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
+    Sentence{"BoardName", [](CBoard& b) { return DescribeBoard(b); }, "Board, 3 by 2 boxes"},
+    Sentence{"CursorBeforeItsFirstStep", [](CBoard& b) { return DescribeCursor(b); }, "Dot 1, 1. The arrow keys pick a line."},
+    Sentence{"NoLinePicked", [](CBoard& b) { return DescribeNoClaim(b); },
+             "Nothing claimed: no line is picked. The arrow keys pick one."},
+    Sentence{"EdgeUp", [](CBoard& b) { b.MoveCursor(0, -1); return DescribeEdge(b); },
+             "Edge of the board: the cursor stays on dot 1, 1."},
+    Sentence{"EdgeLeft", [](CBoard& b) { b.MoveCursor(-1, 0); return DescribeEdge(b); },
+             "Edge of the board: the cursor stays on dot 1, 1."},
+    Sentence{"EdgeRight", [](CBoard& b) { WalkTo(b, 3, 2); b.MoveCursor(1, 0); return DescribeEdge(b); },
+             "Edge of the board: the cursor stays on dot 4, 3."},
+    Sentence{"EdgeDown", [](CBoard& b) { WalkTo(b, 3, 2); b.MoveCursor(0, 1); return DescribeEdge(b); },
+             "Edge of the board: the cursor stays on dot 4, 3."},
+    Sentence{"FirstLineFree", [](CBoard& b) { WalkTo(b, 0, 1); b.MoveCursor(1, 0); return DescribeCursor(b); },
+             "Line from dot 1, 2 to dot 2, 2, free. The box above has 2 sides. The box below has 2 sides."},
+    Sentence{"FirstLineClaimedAndItsChain",
+             [](CBoard& b) { WalkTo(b, 0, 1); b.MoveCursor(1, 0); return DescribeClaim(b, b.ClaimHovered(0, 0)); },
+             "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes."},
+    Sentence{"FirstLineRefused",
+             [](CBoard& b) { WalkTo(b, 0, 1); b.MoveCursor(1, 0); b.ClaimHovered(0, 0); b.ClaimHovered(0, 0); return DescribeNoClaim(b); },
+             "Nothing claimed: the line from dot 1, 2 to dot 2, 2 is green's already."},
+    Sentence{"FirstLineWithBoxesWon",
+             [](CBoard& b) { WalkTo(b, 0, 1); b.MoveCursor(1, 0); b.ClaimHovered(0, 0); return DescribeCursor(b); },
+             "Line from dot 1, 2 to dot 2, 2, green's. The box above is blue's. The box below is blue's."},
+    Sentence{"LastLineGreens", [](CBoard& b) { WalkTo(b, 3, 2); b.MoveCursor(0, -1); b.MoveCursor(0, 1); return DescribeCursor(b); },
+             "Line from dot 4, 2 to dot 4, 3, green's. The box on the left has 2 sides."},
+    Sentence{"LastLineRefused", [](CBoard& b) { WalkTo(b, 3, 2); b.MoveCursor(0, -1); b.MoveCursor(0, 1); b.ClaimHovered(0, 0); return DescribeNoClaim(b); },
+             "Nothing claimed: the line from dot 4, 2 to dot 4, 3 is green's already."},
+    Sentence{"BluesLineAndABoxOfOneSide", [](CBoard& b) { WalkTo(b, 2, 0); return DescribeCursor(b); },
+             "Line from dot 2, 1 to dot 3, 1, blue's. The box below has 1 side."},
+    Sentence{"AVerticalLineBetweenBoxes", [](CBoard& b) { WalkTo(b, 1, 0); b.MoveCursor(0, 1); return DescribeCursor(b); },
+             "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side."},
+    Sentence{"BlueWinsOneBoxAndMovesAgain",
+             [](CBoard& b) {
+                 b.SetAutoScore(false);
+                 b.ClaimLine(SideIndex(b, kSideRight, 0, 0)); // green: box (0, 0) has three sides
+                 const ClaimResult claim = b.ClaimLine(SideIndex(b, kSideBottom, 0, 0));
+                 return DescribeClaim(b, claim) + " " + DescribeTurn(b);
+             },
+             "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box. Blue to move. Green 0, Blue 1."},
+    Sentence{"GreenWinsOneBox",
+             [](CBoard& b) {
+                 b.SetAutoScore(false);
+                 b.ClaimLine(SideIndex(b, kSideRight, 0, 0));
+                 b.ClaimLine(SideIndex(b, kSideRight, 2, 1)); // blue: a border line, refused
+                 b.ClaimLine(SideIndex(b, kSideRight, 1, 1)); // blue
+                 return DescribeClaim(b, b.ClaimLine(SideIndex(b, kSideBottom, 0, 0)));
+             },
+             "Green claimed the line from dot 1, 2 to dot 2, 2. Green won 1 box."},
+    Sentence{"TurnAtTheStart", [](CBoard& b) { return DescribeTurn(b); }, "Green to move. Green 0, Blue 0."},
+    Sentence{"FinalScore",
+             [](CBoard& b) {
+                 for (const int line : FreeLines(b))
+                     b.ClaimLine(line);
+                 return DescribeTurn(b);
+             },
+             "Every line is claimed. Final score: Green 4, Blue 2."},
+    Sentence{"PanelNames", [](CBoard&) { return DescribeScoreBox(1) + "; " + DescribeScoreBox(2) + "; " + DescribeMark(1) + "; " + DescribeMark(2); },
+             "Score of the green player (ring); Score of the blue player (cross); Green ring; Blue cross"}),
+    [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });
+
+} // namespace
