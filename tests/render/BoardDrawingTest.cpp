@@ -2,6 +2,7 @@
 // must draw exactly what a fresh drawing of the same game draws.
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
+#include "tests/support/Pictures.h"
 #include "render/BoardColours.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,45 @@ TEST(BoardPicture, SetPenWidthAloneChangesNothingOnScreen)
     EXPECT_EQ(Pixel(board, 10, 36), kGreen) << "the next claimed line is six pixels wide";
     EXPECT_EQ(Pixel(board, 10, 41), kGreen);
     EXPECT_EQ(Pixel(board, 10, 42), kBlack);
+}
+
+// The focus ring lies over the selected line wherever they meet, whether the keyboard or
+// the pointer selected it and whatever the pen: its outline is whole on the screen.
+TEST(BoardPicture, FocusRingOnTopOfTheSelectedLine)
+{
+    for (const int pen : {1, 2, 5}) {
+        for (const bool pointer : {false, true}) {
+            SCOPED_TRACE("pen " + std::to_string(pen) + (pointer ? ", the pointer's line" : ", the keyboard's line"));
+            PaintedBoard fixture(BoardGeometry{4, 4, 40, 40, pen});
+            CBoard& board = fixture.board;
+            board.ShowFocusMark(true);
+            board.MoveCursor(1, 0);
+            board.MoveCursor(0, 1); // on dot (1, 1), the line above it selected
+            if (pointer) {
+                const CPoint middle = LineMiddle(board, SideIndex(board, kSideBottom, 1, 0)); // the line right of the dot
+                board.HoverAt(middle.x, middle.y);
+            }
+            ASSERT_NE(board.GetSelectedLine(), -1);
+            CTestScreen screen;
+            board.Paint(&screen.dc);
+            // The ring is what the focus colour covers; no other drawing uses it.
+            const Pixels ring = InkedPixels(screen.bitmap, kFocusColour);
+            ASSERT_FALSE(ring.empty());
+            CRect bounds(ring.begin()->first, ring.begin()->second, ring.begin()->first + 1, ring.begin()->second + 1);
+            for (const auto& [x, y] : ring)
+                bounds.UnionRect(bounds, CRect(x, y, x + 1, y + 1));
+            const CPoint dot = board.BoardToClient(board.DotPixel({1, 1}).x, board.DotPixel({1, 1}).y);
+            EXPECT_EQ(CPoint((bounds.left + bounds.right - 1) / 2, (bounds.top + bounds.bottom - 1) / 2), dot);
+            for (int x = bounds.left; x < bounds.right; ++x) {
+                EXPECT_EQ(screen.dc.GetPixel(x, bounds.top), kFocusColour) << x;
+                EXPECT_EQ(screen.dc.GetPixel(x, bounds.bottom - 1), kFocusColour) << x;
+            }
+            for (int y = bounds.top; y < bounds.bottom; ++y) {
+                EXPECT_EQ(screen.dc.GetPixel(bounds.left, y), kFocusColour) << y;
+                EXPECT_EQ(screen.dc.GetPixel(bounds.right - 1, y), kFocusColour) << y;
+            }
+        }
+    }
 }
 
 TEST(FitToWindow, DoesNothingBeforeSetUpOrPaintOrOnATinyWindow)
