@@ -270,6 +270,17 @@ AccessibleObject Describe(QAccessibleInterface* object)
     seen.focused = state.focused;
     seen.editable = state.editable;
     seen.readOnly = state.readOnly;
+    std::vector<std::string> offered;
+    if (object->textInterface() != nullptr)
+        offered.push_back("text");
+    if (object->editableTextInterface() != nullptr)
+        offered.push_back("editable text");
+    if (object->valueInterface() != nullptr)
+        offered.push_back("value");
+    if (QAccessibleActionInterface* actions = object->actionInterface(); actions != nullptr && !actions->actionNames().isEmpty())
+        offered.push_back("action " + actions->actionNames().join(QStringLiteral(" ")).toStdString());
+    for (const std::string& one : offered)
+        seen.interfaces += (seen.interfaces.empty() ? "" : ", ") + one;
     const auto labels = object->relations(QAccessible::Label);
     if (!labels.isEmpty())
         seen.labelledBy = labels.front().first->text(QAccessible::Name).toStdString();
@@ -294,6 +305,22 @@ AccessibleObject AfxAccessibleFocus(CWnd* window)
     if (focused != nullptr && focused->focusChild() != nullptr)
         focused = focused->focusChild();
     return Describe(focused);
+}
+
+void AfxEditThroughAccessibility(CWnd* dialog, int controlId, const std::string& text)
+{
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(ControlOf(dialog, controlId));
+    if (object == nullptr)
+        return;
+    const QString written = FromUtf8(text.c_str());
+    if (QAccessibleEditableTextInterface* editable = object->editableTextInterface()) {
+        const int length = object->textInterface() != nullptr ? object->textInterface()->characterCount() : 0;
+        editable->replaceText(0, length, written);
+    }
+    if (QAccessibleValueInterface* value = object->valueInterface())
+        value->setCurrentValue(written);
+    object->setText(QAccessible::Value, written);
+    AfxProcessEvents();
 }
 
 void AfxSetLineDrawing(LineDrawing way)

@@ -75,6 +75,9 @@ struct AccessibleObject {
     bool editable = false;
     bool readOnly = false;
     std::string labelledBy; // the name of the object that labels it, if any
+    // What a reader may do with it beyond reading its name: "text", "editable text",
+    // "value" and "action" with the actions' names ("action Press"), in that order, by commas.
+    std::string interfaces;
     std::string parentName; // the name of the object it names as its parent
     std::vector<AccessibleObject> children; // in the order a screen reader reads them
 };
@@ -83,3 +86,7 @@ std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window);
 // What a screen reader takes as focused in the window: the focused control, or the item it
 // has focused within it.
 AccessibleObject AfxAccessibleFocus(CWnd* window);
+// Writes `text` into a control of the dialog every way assistive technology offers: the
+// editable text interface (replacing the whole text), the value interface and the value
+// text. What the control then holds is the dialog's to check.
+void AfxEditThroughAccessibility(CWnd* dialog, int controlId, const std::string& text);

@@ -34,6 +34,20 @@ std::vector<Nested> FlatTree(CGameDlg& dialog)
 
 } // namespace
 
+// Whatever a client on the bus writes into a box by the means it is offered, a score box
+// keeps its score; a box a person types in takes it.
+TEST(Accessibility, ReadOnlyBoxesStayReadOnly)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        for (const int id : {IDC_SCORE1, IDC_SCORE2}) {
+            AfxEditThroughAccessibility(&dialog, id, "99");
+            EXPECT_EQ(dialog.GetDlgItemText(id), "0") << id;
+        }
+        AfxEditThroughAccessibility(&dialog, IDC_PEN_WIDTH, "7");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_PEN_WIDTH), "7") << "an editable box is written";
+    });
+}
+
 TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
 {
     RunGameDialog([](CGameDlg& dialog) {
@@ -43,29 +57,30 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             const char* name;
             bool focusable, editable, readOnly;
             const char* labelledBy;
+            const char* interfaces; // what a reader may do with it: a read-only box offers no editing
         };
         // Each group box holds the controls drawn inside it.
         const Expected expected[] = {
-            {0, "Grouping", "Start settings", false, false, false, ""},
-            {1, "EditableText", "SquareNum (x)", true, true, false, "SquareNum (x)"},
-            {1, "StaticText", "SquareNum (x)", false, false, true, ""},
-            {1, "EditableText", "SquareNum (y)", true, true, false, "SquareNum (y)"},
-            {1, "StaticText", "SquareNum (y)", false, false, true, ""},
-            {1, "CheckBox", "Green player starts", true, false, false, ""},
-            {1, "Button", "Start new game", true, false, false, ""},
-            {0, "Grouping", "Other settings", false, false, false, ""},
-            {1, "EditableText", "PenWidth", true, true, false, "PenWidth"},
-            {1, "StaticText", "PenWidth", false, false, true, ""},
-            {1, "CheckBox", "x and y have same size", true, false, false, ""},
-            {1, "CheckBox", "AutoScore", true, false, false, ""},
-            {1, "Button", "Apply", true, false, false, ""},
-            {0, "Grouping", "Score", false, false, false, ""},
-            {1, "Graphic", "Green ring", false, false, true, ""},
-            {1, "EditableText", "Score of the green player (ring)", true, false, true, ""},
-            {1, "Graphic", "Blue cross", false, false, true, ""},
-            {1, "EditableText", "Score of the blue player (cross)", true, false, true, ""},
-            {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, ""},
-            {1, "ListItem", "Dot 1, 1. The arrow keys pick a line.", true, false, false, ""},
+            {0, "Grouping", "Start settings", false, false, false, "", ""},
+            {1, "EditableText", "SquareNum (x)", true, true, false, "SquareNum (x)", "text, editable text, action SetFocus"},
+            {1, "StaticText", "SquareNum (x)", false, false, true, "", ""},
+            {1, "EditableText", "SquareNum (y)", true, true, false, "SquareNum (y)", "text, editable text, action SetFocus"},
+            {1, "StaticText", "SquareNum (y)", false, false, true, "", ""},
+            {1, "CheckBox", "Green player starts", true, false, false, "", "action Toggle SetFocus"},
+            {1, "Button", "Start new game", true, false, false, "", "action Press SetFocus"},
+            {0, "Grouping", "Other settings", false, false, false, "", ""},
+            {1, "EditableText", "PenWidth", true, true, false, "PenWidth", "text, editable text, action SetFocus"},
+            {1, "StaticText", "PenWidth", false, false, true, "", ""},
+            {1, "CheckBox", "x and y have same size", true, false, false, "", "action Toggle SetFocus"},
+            {1, "CheckBox", "AutoScore", true, false, false, "", "action Toggle SetFocus"},
+            {1, "Button", "Apply", true, false, false, "", "action Press SetFocus"},
+            {0, "Grouping", "Score", false, false, false, "", ""},
+            {1, "Graphic", "Green ring", false, false, true, "", ""},
+            {1, "EditableText", "Score of the green player (ring)", true, false, true, "", "text, action SetFocus"},
+            {1, "Graphic", "Blue cross", false, false, true, "", ""},
+            {1, "EditableText", "Score of the blue player (cross)", true, false, true, "", "text, action SetFocus"},
+            {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, "", "action SetFocus"},
+            {1, "ListItem", "Dot 1, 1. The arrow keys pick a line.", true, false, false, "", ""},
         };
         const std::vector<Nested> tree = FlatTree(dialog);
         ASSERT_EQ(tree.size(), std::size(expected));
@@ -82,6 +97,7 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             EXPECT_EQ(seen.editable, want.editable) << want.name;
             EXPECT_EQ(seen.readOnly, want.readOnly) << want.name;
             EXPECT_EQ(seen.labelledBy, want.labelledBy) << want.name;
+            EXPECT_EQ(seen.interfaces, want.interfaces) << want.name;
             if (want.depth == 0)
                 holder[1] = want.name;
         }
