@@ -170,6 +170,17 @@ check(board.description == "Green to move. Green 0, Blue 1.", "the turn passed t
 scores = [by_name[name].queryText().getText(0, -1) for name in
           ("Score of the green player (ring)", "Score of the blue player (cross)")]
 check(scores == ["0", "1"], "the score boxes read 0 and 1", scores)
+# A client on the bus is offered no way to write into a score box, and a try changes nothing.
+score_box = by_name["Score of the blue player (cross)"]
+try:
+    score_box.queryEditableText().setTextContents("99")
+    offered = True
+except NotImplementedError:
+    offered = False
+pump(0.3)
+check(not offered, "a score box offers the bus no editing")
+check(score_box.queryText().getText(0, -1) == "1", "the blue score still reads 1", score_box.queryText().getText(0, -1))
+check(by_name["PenWidth"].queryEditableText() is not None, "a box a person types in offers editing")
 
 keys("Escape")
 status = exit_status(game)
