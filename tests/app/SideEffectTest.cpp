@@ -152,3 +152,84 @@ TEST(SideEffects, WindowMenuOpensAtThePointer)
         }
     });
 }
+
+// Board keys held with Alt, Ctrl or Meta belong to the dialog and the desktop: on the
+// board they move no cursor, select and claim nothing, and in a box of the panel they
+// change no game and apply nothing. Shift changes nothing about a key: the board takes
+// Shift with an arrow as the arrow. (Space and Enter on a focused button press it, as
+// the next test shows.)
+TEST(SideEffects, BoardKeysWithAChord)
+{
+    const struct {
+        const char* name;
+        int chord;
+    } chords[] = {{"Alt", kChordAlt}, {"Ctrl", kChordCtrl}, {"Meta", kChordMeta}, {"Shift", kChordShift}};
+    const int keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE, VK_RETURN};
+    for (const int focus : {IDC_BOARD, IDC_PEN_WIDTH, IDC_COLUMNS}) {
+        for (const auto& [name, chord] : chords) {
+            for (const int key : keys) {
+                RunGameDialog([&](CGameDlg& dialog) {
+                    const CBoard& board = dialog.GetBoard();
+                    AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "5");
+                    AfxSetFocus(&dialog, IDC_BOARD);
+                    AfxSimulateKey(&dialog, VK_RIGHT);
+                    AfxSimulateKey(&dialog, VK_DOWN);
+                    AfxSetFocus(&dialog, focus);
+                    const BoardSnapshot before(board);
+                    AfxSimulateKey(&dialog, key, chord);
+                    AfxCloseMenus(&dialog); // Alt+Space opens the window menu
+                    const std::string what = std::string(name) + " with key " + std::to_string(key) + " on control " +
+                                             std::to_string(focus);
+                    const bool claim = key == VK_SPACE || key == VK_RETURN;
+                    if (chord == kChordShift && focus == IDC_BOARD) {
+                        EXPECT_EQ(BoardSnapshot(board).SameGame(before), !claim) << what << ": a claim as without Shift";
+                        EXPECT_EQ(board.GetCursorDot() == (BoardDot{1, 1}), claim) << what << ": a step as without Shift";
+                    } else {
+                        EXPECT_TRUE(BoardSnapshot(board).SameGame(before)) << what << " changed the game";
+                        if (focus == IDC_BOARD) {
+                            EXPECT_EQ(board.GetCursorDot(), (BoardDot{1, 1})) << what << " moved the cursor";
+                            EXPECT_EQ(board.GetSelectedLine(), before.selection[0]) << what;
+                        }
+                    }
+                    EXPECT_EQ(board.GetPenWidth(), 2) << what << " applied the panel";
+                    EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << what;
+                });
+            }
+        }
+    }
+}
+
+// Enter and Space on a focused button press that button, on a focused check box Space
+// toggles it and Enter presses the default button, Apply; nothing else is pressed.
+TEST(SideEffects, EnterAndSpaceOnEachFocusedButton)
+{
+    const struct {
+        int id;
+        int key;
+        const char* does; // "new game", "apply" or "toggle"
+    } cases[] = {{IDC_START_NEW_GAME, VK_RETURN, "new game"}, {IDC_START_NEW_GAME, VK_SPACE, "new game"},
+                 {IDC_APPLY, VK_RETURN, "apply"},             {IDC_APPLY, VK_SPACE, "apply"},
+                 {IDC_GREEN_STARTS, VK_SPACE, "toggle"},      {IDC_GREEN_STARTS, VK_RETURN, "apply"},
+                 {IDC_SAME_SIZE, VK_SPACE, "toggle"},         {IDC_SAME_SIZE, VK_RETURN, "apply"},
+                 {IDC_AUTOSCORE, VK_SPACE, "toggle"},         {IDC_AUTOSCORE, VK_RETURN, "apply"}};
+    for (const auto& c : cases) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            const std::string what = "key " + std::to_string(c.key) + " on control " + std::to_string(c.id);
+            // Typed but not applied: a new game takes the size, Apply the pen.
+            AfxSimulateTyping(&dialog, IDC_COLUMNS, "6");
+            AfxSimulateTyping(&dialog, IDC_PEN_WIDTH, "5");
+            ClickControl(dialog, IDC_BOARD);
+            const bool checked = dialog.IsDlgButtonChecked(c.id) != BST_UNCHECKED;
+            AfxSetFocus(&dialog, c.id);
+            AfxSimulateKey(&dialog, c.key);
+            const std::string does = c.does;
+            EXPECT_EQ(board.GetColumns(), does == "new game" ? 6 : 20) << what;
+            // A new game applies the panel too.
+            EXPECT_EQ(board.GetPenWidth(), does == "toggle" ? 2 : 5) << what;
+            EXPECT_EQ(dialog.IsDlgButtonChecked(c.id) != BST_UNCHECKED, does == "toggle" ? !checked : checked) << what;
+            EXPECT_EQ(AfxGetFocusId(&dialog), c.id) << what << " moved the keyboard";
+            EXPECT_TRUE(AfxIsWindowVisible(&dialog)) << what;
+        });
+    }
+}
