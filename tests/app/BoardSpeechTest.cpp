@@ -1,7 +1,7 @@
 // Every sentence the board says, at the edges of what it says them of: the first and the
 // last line of the table, free lines and each player's, boxes with one side and with
 // more, boxes won by each player, no line picked, the edge in every direction, the turn
-// and the final score.
+// and the final score; and what the panel's buttons did.
 #include "app/BoardSpeech.h"
 #include "tests/support/BoardFixture.h"
 
@@ -97,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
                  return DescribeTurn(b);
              },
              "Every line is claimed. Final score: Green 4, Blue 2."},
+    Sentence{"NewGameBlueFirst", [](CBoard& b) { return DescribeNewGame(b, b.NewGame(1000, 2, 2)); },
+             "New game of 1000 by 2 boxes. Blue moves first."},
+    Sentence{"NewGameRefused", [](CBoard& b) { return DescribeNewGame(b, b.NewGame(1001, 2, 1)); },
+             "No new game: columns and rows each go from 2 to 1000. The game goes on."},
+    Sentence{"ApplyNothing", [](CBoard& b) { return DescribeApply(BoardSettings::Of(b), BoardSettings::Of(b)); },
+             "Nothing changed."},
+    Sentence{"ApplyEverything",
+             [](CBoard& b) {
+                 const BoardSettings before = BoardSettings::Of(b);
+                 b.SetPenWidth(-4);
+                 b.SetSameSize(false);
+                 b.SetAutoScore(false);
+                 BoardSettings after = BoardSettings::Of(b);
+                 after.cellWidth = 31;
+                 return DescribeApply(before, after);
+             },
+             "Applied. Pen width -4. Square cells off. AutoScore off. Cells of 31 by 20 pixels."},
     Sentence{"PanelNames", [](CBoard&) { return DescribeScoreBox(1) + "; " + DescribeScoreBox(2) + "; " + DescribeMark(1) + "; " + DescribeMark(2); },
              "Score of the green player (ring); Score of the blue player (cross); Green ring; Blue cross"}),
     [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });

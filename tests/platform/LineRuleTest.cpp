@@ -185,6 +185,47 @@ TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
     EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
 }
 
+// Batches held back anywhere in pictures of any size, away from the picture's corner and
+// edges, covering each other many times over (so they are written latest first, tile by
+// tile): each comes out as writing its fills in turn gives.
+TEST(HeldBackFills, BatchesAnywhereInThePicture)
+{
+    const COLORREF colours[] = {RGB(10, 200, 10), RGB(100, 100, 255), RGB(60, 60, 60), RGB(200, 30, 30)};
+    CSeededRandom sizes(5);
+    for (int round = 0; round < 6; ++round) {
+        const int width = 200 + sizes.Next(1400), height = 150 + sizes.Next(1100);
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        CBitmap pictures[2];
+        std::vector<COLORREF> midway[2];
+        for (const Way way : {Way::HeldBack, Way::AtOnce}) {
+            const ScopedLineDrawing chosen(way);
+            CTestScreen screen(width, height);
+            CDC& dc = screen.dc;
+            screen.Fill(RGB(0, 0, 0));
+            CSeededRandom random(static_cast<unsigned>(round * 97 + 1));
+            std::vector<COLORREF>& read = midway[way == Way::HeldBack ? 0 : 1];
+            read.push_back(dc.GetPixel(0, 0)); // the clear is written: what follows is a batch of its own
+            for (int batch = 0; batch < 5; ++batch) {
+                // A region away from the corner, now and then reaching past an edge.
+                const int left = random.Next(width) - 20, top = random.Next(height) - 20;
+                const int across = 70 + random.Next(600), down = 70 + random.Next(500);
+                for (int k = 0; k < 40; ++k) {
+                    const int x = left + random.Next(across), y = top + random.Next(down);
+                    const CRect rect(x, y, x + 4 + random.Next(across), y + 4 + random.Next(down));
+                    CBrush brush(colours[random.Next(4)]);
+                    dc.FillRect(&rect, &brush);
+                }
+                for (int k = 0; k < 3; ++k)
+                    read.push_back(dc.GetPixel(random.Next(width), random.Next(height)));
+            }
+            dc.SelectObject(static_cast<CBitmap*>(nullptr));
+            pictures[way == Way::HeldBack ? 0 : 1].Swap(screen.bitmap);
+        }
+        EXPECT_EQ(midway[0], midway[1]) << "pixels read between the batches";
+        EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
+    }
+}
+
 TEST(HeldBackFills, ReadingAndCopyingThePictureWriteThem)
 {
     CTestScreen screen(300, 300);
