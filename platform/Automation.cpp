@@ -37,6 +37,12 @@ QWidget* ControlOf(CWnd* dialog, int id)
     return dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
 }
 
+// Where a control lies in its window's client area, whatever holds it there.
+CRect ClientRectOf(const QWidget* control)
+{
+    return control != nullptr ? FromQRect(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size())) : CRect();
+}
+
 } // namespace
 
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
@@ -180,16 +186,14 @@ void AfxRunWhenModal(std::function<void(CWnd* dialog)> action)
 
 CRect AfxGetControlRect(CWnd* dialog, int id)
 {
-    QWidget* control = ControlOf(dialog, id);
-    return control != nullptr ? FromQRect(control->geometry()) : CRect();
+    return ClientRectOf(ControlOf(dialog, id));
 }
 
 CRect AfxGetItemRect(CWnd* dialog, int index)
 {
     if (dialog == nullptr || index < 0 || index >= static_cast<int>(dialog->GetState().items.size()))
         return CRect();
-    QWidget* control = dialog->GetState().items[static_cast<size_t>(index)];
-    return control != nullptr ? FromQRect(control->geometry()) : CRect();
+    return ClientRectOf(dialog->GetState().items[static_cast<size_t>(index)]);
 }
 
 CRect AfxGetClientScreenRect(CWnd* window)

@@ -2,17 +2,18 @@
 // pixels with the base units of an 8-point "MS Sans Serif" at 96 dpi (6 x 13 pixels).
 #include "platform/Dialog.h"
 
+#include "platform/ReadingOrder.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "platform/WindowStyle.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/CheckBoxWidget.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SystemMenu.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/WndState.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QScreen>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,11 +102,51 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     control->setGeometry(ControlGeometry(item, control));
     control->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
     // Static texts, icons and frames let the mouse through to the dialog; the controls
-    // that take it keep their moves to themselves.
+    // that take it keep their moves to themselves. A frame holds controls, so it takes the
+    // mouse and hands it on (moves too), which lets its controls take theirs.
     const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
-    control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
+    if (dynamic_cast<CGroupBoxWidget*>(control) != nullptr)
+        control->setMouseTracking(true);
+    else
+        control->setAttribute(takesMouse ? Qt::WA_NoMousePropagation : Qt::WA_TransparentForMouseEvents);
     DescribeAnew(control);
     return control;
+}
+
+// The group box drawn around a control: the smallest one holding the control's centre.
+QWidget* GroupAround(const std::vector<QWidget*>& controls, const QWidget* control)
+{
+    QWidget* around = nullptr;
+    const QPoint centre = control->geometry().center();
+    const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    for (QWidget* group : controls)
+        if (group != control && dynamic_cast<CGroupBoxWidget*>(group) != nullptr && group->geometry().contains(centre) &&
+            (around == nullptr || area(group) < area(around)))
+            around = group;
+    return around;
+}
+
+// Each control goes inside the group box drawn around it, keeping its place in the dialog,
+// so a reader meets it inside its group as Qt describes it. They go in reading order, the
+// order in which a group then lists them.
+void NestInGroups(const std::vector<QWidget*>& controls)
+{
+    std::vector<ReadingItem> items;
+    for (const QWidget* control : controls)
+        items.push_back({FromQRect(control->geometry()), (control->focusPolicy() & Qt::TabFocus) != 0});
+    std::vector<std::pair<QWidget*, QWidget*>> nesting; // control, group: found before any moves
+    for (const int index : AfxReadingOrder(items)) {
+        QWidget* control = controls[static_cast<size_t>(index)];
+        if (QWidget* group = GroupAround(controls, control))
+            nesting.emplace_back(control, group);
+    }
+    for (const auto& [control, group] : nesting) {
+        const QPoint place = control->pos() - group->pos();
+        control->setParent(group);
+        control->move(place);
+        control->show();
+        DescribeAnew(control);
+    }
 }
 
 QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogWidget* window, CWnd* dialog)
@@ -122,8 +164,6 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogW
         state.systemMenu = MakeSystemMenu(window, dialog, hints);
 
     std::vector<QWidget*> controls;
-    QWidget* previousTabStop = nullptr;
-    QWidget* firstTabStop = nullptr;
     for (int k = 0; k < tmpl.itemCount; ++k) {
         const DLGITEMTEMPLATE& item = tmpl.items[k];
         QWidget* control = MakeControl(item, window, dialog);
@@ -131,17 +171,23 @@ QWidget* BuildWindow(const DLGTEMPLATE& tmpl, const WindowHints& hints, CDialogW
         state.items.push_back(control);
         if (item.id != -1)
             state.controls[item.id] = control;
-        if (item.style & WS_TABSTOP) {
-            if (previousTabStop != nullptr)
-                QWidget::setTabOrder(previousTabStop, control);
-            else
-                firstTabStop = control;
-            previousTabStop = control;
-        }
     }
     // The first control of the template lies on top.
     for (auto control = controls.rbegin(); control != controls.rend(); ++control)
         (*control)->raise();
+    NestInGroups(controls);
+    QWidget* previousTabStop = nullptr;
+    QWidget* firstTabStop = nullptr;
+    for (int k = 0; k < tmpl.itemCount; ++k) {
+        if ((tmpl.items[k].style & WS_TABSTOP) == 0)
+            continue;
+        QWidget* control = controls[static_cast<size_t>(k)];
+        if (previousTabStop != nullptr)
+            QWidget::setTabOrder(previousTabStop, control);
+        else
+            firstTabStop = control;
+        previousTabStop = control;
+    }
     return firstTabStop;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
 
+#include <QAccessibleWidget>
 #include <QPointer>
 
 #include <vector>
@@ -110,7 +111,7 @@ public:
 private:
     QAccessible::Id m_announcementId = 0;
 
-    std::vector<QWidget*> Controls() const { return ControlsWithin(widget()); }
+    std::vector<QWidget*> Controls() const { return DialogControls(widget()); }
 };
 
 // The one item of a focus area: what it has selected, over the whole area, focused while
@@ -140,9 +141,9 @@ public:
 // not every change of the one it is on: so each new text of the item is told as a move of
 // the focus between two item objects taken in turn, the one left behind still alive, so
 // the reader finds the area and the dialog unchanged around it and speaks the item alone.
-class CFocusAreaAccessible : public CControlAccessible {
+class CFocusAreaAccessible : public QAccessibleWidget {
 public:
-    explicit CFocusAreaAccessible(CFocusAreaWidget* area) : CControlAccessible(area, QAccessible::Canvas) {}
+    explicit CFocusAreaAccessible(CFocusAreaWidget* area) : QAccessibleWidget(area, QAccessible::Canvas) {}
     ~CFocusAreaAccessible() override
     {
         for (const QAccessible::Id id : m_itemIds)

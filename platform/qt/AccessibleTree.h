@@ -1,6 +1,5 @@
-// Private to the platform: how a dialog's controls nest for assistive technology. The
-// window system knows them all as the dialog's children; a reader meets each control inside
-// the group box drawn around it, so entering a group speaks the group's name.
+// Private to the platform: the order in which a reader meets a dialog's own controls (the
+// group boxes among them; each group box holds the controls drawn inside it).
 #pragma once
 
 #include <vector>
@@ -8,12 +7,8 @@
 class QAccessibleInterface;
 class QWidget;
 
-// The group box around a dialog's control (the smallest one holding the control's centre),
-// or null when the control lies in no group or is not a dialog's control.
-QWidget* GroupAround(QWidget* control);
-// What `container` holds for a reader, in reading order: a dialog its controls outside any
-// group (the group boxes among them), a group box the controls inside it.
-std::vector<QWidget*> ControlsWithin(QWidget* container);
+// The controls the dialog holds itself, in reading order; none for a widget that is no dialog.
+std::vector<QWidget*> DialogControls(QWidget* dialog);
 // What a reader finds at `index` among `controls`, and where it finds `child` there (-1: not there).
 QAccessibleInterface* ControlChild(const std::vector<QWidget*>& controls, int index);
 int ControlIndex(const std::vector<QWidget*>& controls, const QAccessibleInterface* child);

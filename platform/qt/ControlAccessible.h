@@ -1,18 +1,8 @@
-// Private to the platform: what assistive technology is told of a dialog's controls. Each
-// names the group box around it as its parent, as the reader meets it; Qt's own
-// descriptions name the dialog.
+// Private to the platform: what assistive technology is told of a dialog's controls where
+// Qt's own description falls short: an edit box's text, and a group box as a grouping.
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 
-// A dialog's control, inside the group box around it.
-class CControlAccessible : public QAccessibleWidget {
-public:
-    using QAccessibleWidget::QAccessibleWidget;
-
-    QAccessibleInterface* parent() const override;
-};
-
-// The description of an edit box, or of a dialog's group box, button, check box or static
-// control; null for anything else, which Qt describes.
+// The description of an edit box or a group box; null for anything else, which Qt describes.
 QAccessibleInterface* DescribeControl(QObject* object);
