@@ -9,8 +9,9 @@
 void AfxLinkLabel(CWnd* dialog, int labelItem, int controlId);
 // What assistive technology calls a control that has no id, by its place in the template.
 void AfxSetItemAccessibleName(CWnd* dialog, int item, const char* name);
-// Tells assistive technology, and nothing on the screen, what an action in the dialog did:
-// a screen reader speaks it as it speaks what takes the focus.
+// Tells assistive technology, and nothing on the screen, what an action in the dialog did,
+// as a notification: a screen reader speaks it wherever the keyboard is, and its focus
+// stays on the control under the keyboard.
 void AfxAnnounce(CWnd* dialog, const char* text);
 
 class CDialog : public CWnd {

@@ -49,12 +49,14 @@ private:
     QString m_description;
 };
 
-// What a dialog last said of an action: focused when it is said, and a point at the
-// dialog's corner, so it stands in front of no control.
-class CAnnouncementAccessible : public CSpokenItemAccessible {
+// What a dialog last said of an action: a notification, which a screen reader speaks when
+// it shows, leaving its focus on the control under the keyboard. A point at the dialog's
+// corner, so it stands in front of no control; never focusable.
+class CNotificationAccessible : public CSpokenItemAccessible {
 public:
-    CAnnouncementAccessible(QWidget* dialog, const QString& text) : CSpokenItemAccessible(dialog, text, QString()) {}
+    CNotificationAccessible(QWidget* dialog, const QString& text) : CSpokenItemAccessible(dialog, text, QString()) {}
 
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QRect rect() const override
     {
         return Holder() != nullptr ? QRect(Holder()->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect();
@@ -62,8 +64,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.focusable = true;
-        state.focused = true;
+        state.invisible = Holder() == nullptr || !Holder()->isVisible();
         return state;
     }
 };
@@ -93,14 +94,14 @@ public:
             return static_cast<int>(controls.size());
         return ControlIndex(controls, child);
     }
-    // A new item each time: a screen reader speaks what takes the focus, not a change of
-    // what it is on (and Qt hands it a changed description as an object, not as text).
+    // A new notification each time, told as showing: a screen reader speaks a notification
+    // as it shows, not a change of one already there.
     void Announce(const QString& text)
     {
         const QAccessible::Id previous = m_announcementId;
-        m_announcementId = QAccessible::registerAccessibleInterface(new CAnnouncementAccessible(widget(), text));
+        m_announcementId = QAccessible::registerAccessibleInterface(new CNotificationAccessible(widget(), text));
         if (QAccessible::isActive()) {
-            QAccessibleEvent event(QAccessible::accessibleInterface(m_announcementId), QAccessible::Focus);
+            QAccessibleEvent event(QAccessible::accessibleInterface(m_announcementId), QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         }
         // The one before stays until now, so the reader finds the dialog unchanged around it.

@@ -1,7 +1,8 @@
 // Private to the platform: what assistive technology is told of the program's windows
-// beyond what Qt tells of its own widgets. Dialogs list their controls in reading order,
-// group boxes are named groupings of the controls inside them, edit boxes are read as
-// they stand (read-only ones not editable), and a focus area has its focus item.
+// beyond what Qt tells of its own widgets. Dialogs list their controls in reading order
+// and then their latest notification, group boxes are named groupings of the controls
+// inside them, edit boxes are read as they stand (read-only ones not editable), and a
+// focus area has its focus item.
 #pragma once
 
 class QWidget;

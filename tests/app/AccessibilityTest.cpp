@@ -161,9 +161,12 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         ClickControl(dialog, IDC_START_NEW_GAME);
         EXPECT_EQ(BoardObject(dialog).name, "Board, 5 by 3 boxes");
         EXPECT_EQ(BoardObject(dialog).description, "Green to move. Green 0, Blue 0.");
-        // What the button did is told to assistive technology alone, as a focused item.
+        // What the button did is told to assistive technology alone, as a notification; the
+        // focus stays on the button under the keyboard.
         EXPECT_EQ(AfxAccessibleChildren(&dialog).back().name, "New game of 5 by 3 boxes. Green moves first.");
-        EXPECT_TRUE(AfxAccessibleChildren(&dialog).back().focused);
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().role, "Notification");
+        EXPECT_FALSE(AfxAccessibleChildren(&dialog).back().focused);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Start new game");
         AfxSetFocus(&dialog, IDC_BOARD);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Dot 1, 1. The arrow keys pick a line.");
         AfxSimulateKey(&dialog, VK_RIGHT);
@@ -186,5 +189,64 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         AfxSetFocus(&dialog, IDC_BOARD);
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: no line is picked. The arrow keys pick one.");
+    });
+}
+
+namespace {
+
+// The objects the tree says are focused, in reading order.
+std::vector<std::string> FocusedOnTheBus(CGameDlg& dialog)
+{
+    std::vector<std::string> focused;
+    for (const Nested& seen : FlatTree(dialog))
+        if (seen.object.focused)
+            focused.push_back(seen.object.name);
+    return focused;
+}
+
+} // namespace
+
+// Whatever the dialog announces, the focus assistive technology is told of stays the
+// keyboard's: after Apply by Enter in a box, a new game and a refused one by Space, and
+// claims on the board. While another window has the keyboard no object says it is focused.
+TEST(Accessibility, FocusOnTheBusIsTheKeyboards)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const struct {
+            const char* name;
+            int typedInto;      // a box typed into first, or 0
+            const char* typed;
+            int focus;
+            int key;
+            const char* focused; // what the bus names as focused afterwards
+        } steps[] = {
+            {"Apply by Enter", IDC_PEN_WIDTH, "4", IDC_PEN_WIDTH, VK_RETURN, "PenWidth"},
+            {"Apply by Space", 0, nullptr, IDC_APPLY, VK_SPACE, "Apply"},
+            {"Start new game", IDC_COLUMNS, "7", IDC_START_NEW_GAME, VK_SPACE, "Start new game"},
+            {"a refused size", IDC_COLUMNS, "1", IDC_START_NEW_GAME, VK_SPACE, "Start new game"},
+            {"a step on the board", 0, nullptr, IDC_BOARD, VK_DOWN, "Line from dot 1, 1 to dot 1, 2, blue's. The box on the right has 2 sides."},
+        };
+        // The board says it is focused with its item: the control under the keyboard and what it picked.
+        const auto focusedWith = [&](const char* focused) {
+            const bool onTheBoard = AfxGetFocusId(&dialog) == IDC_BOARD;
+            return onTheBoard ? std::vector<std::string>{BoardObject(dialog).name, focused} : std::vector<std::string>{focused};
+        };
+        for (const auto& step : steps) {
+            if (step.typedInto != 0)
+                AfxSimulateTyping(&dialog, step.typedInto, step.typed);
+            AfxSetFocus(&dialog, step.focus);
+            AfxSimulateKey(&dialog, step.key);
+            EXPECT_EQ(FocusedOnTheBus(dialog), focusedWith(step.focused)) << step.name;
+            EXPECT_EQ(AfxAccessibleFocus(&dialog).name, step.focused) << step.name;
+        }
+        EXPECT_EQ(AfxAccessibleChildren(&dialog).back().role, "Notification");
+        // The About box has the keyboard: nothing of the main window is focused.
+        std::vector<std::string> whileAway = {"not asked"};
+        AfxRunWhenModal([&](CWnd* about) {
+            whileAway = FocusedOnTheBus(dialog);
+            AfxSimulateKey(about, VK_RETURN);
+        });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        EXPECT_EQ(whileAway, std::vector<std::string>{});
     });
 }

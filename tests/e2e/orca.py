@@ -64,7 +64,7 @@ def said_after(*names, expect=(), wait=30.0):
     while time.time() < deadline:
         time.sleep(0.1)
         said = speech()
-        if expect and all(phrase in said[heard_so_far:] for phrase in expect):
+        if expect and all(phrase in [one.strip() for one in said[heard_so_far:]] for phrase in expect):
             time.sleep(0.3) # what Orca says after them belongs here too
             break
         if len(said) != count:
@@ -77,7 +77,7 @@ def said_after(*names, expect=(), wait=30.0):
 
 
 def hears(what, names, *expected, unsaid=()):
-    utterances = said_after(*names, expect=expected)
+    utterances = [utterance.strip() for utterance in said_after(*names, expect=expected)]
     check(all(phrase in utterances for phrase in expected) and not any(phrase in utterances for phrase in unsaid),
           what, utterances)
 
@@ -133,15 +133,20 @@ hears("back from the board into the score group: the blue player's score", ["shi
       "Score panel.", "Score of the blue player (cross) read only text.", "1 selected.")
 said_after(*["shift+Tab"] * 9, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
 hears("Start new game tells of the new game and who moves first", ["space"],
-      "New game of 5 by 3 boxes. Green moves first.")
+      "notification New game of 5 by 3 boxes. Green moves first.")
+hears("where am I after the announcement: the button under the keyboard", ["KP_Enter"], "Start new game push button.")
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "1", "Tab", "Tab", "Tab")
 hears("a refused size says why and that the game goes on", ["space"],
-      "No new game: columns and rows each go from 2 to 1000. The game goes on.")
+      "notification No new game: columns and rows each go from 2 to 1000. The game goes on.")
 said_after("Tab", "ctrl+a", "4", "Tab", "Tab")
 hears("a check box says its state as it changes", ["space"], "not checked")
 said_after("Tab")
-hears("Apply tells what it changed", ["space"], "Applied. Pen width 4. AutoScore off.")
-hears("the board of the new game", ["Tab", "Tab", "Tab"], "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
+hears("Apply tells what it changed", ["space"], "notification Applied. Pen width 4. AutoScore off.")
+said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "3")
+hears("Enter in a box applies and tells what it changed", ["Return"], "notification Applied. Pen width 3.")
+hears("where am I after the announcement: the box under the keyboard", ["KP_Enter"], "PenWidth text.", "3.")
+hears("a digit typed next is echoed", ["7"], "7")
+hears("the board of the new game", ["Tab"] * 6, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
 
 # Without AutoScore the fourth side wins the box, and its player moves again.
 said_after("Right", "Down")

@@ -101,7 +101,7 @@ def listen(event):
     heard.append((event.type, event.source.name, event.detail1))
 
 
-pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:state-changed:showing",
                                        "object:property-change:accessible-name",
                                        "object:property-change:accessible-description")
 
@@ -182,6 +182,30 @@ check(not offered, "a score box offers the bus no editing")
 check(score_box.queryText().getText(0, -1) == "1", "the blue score still reads 1", score_box.queryText().getText(0, -1))
 check(by_name["PenWidth"].queryEditableText() is not None, "a box a person types in offers editing")
 
+
+
+# Announcements leave the focus on the bus where the keyboard is; while another window has
+# the keyboard, nothing of the main window says it is focused.
+def focused_on_the_bus():
+    return [child.name for _, _, _, child in walk(window) if "focused" in states(child)]
+
+
+keys("shift+Tab", *["shift+Tab"] * 5, "ctrl+a", "4", "Return")  # the PenWidth box, then Enter applies
+check(any(event[0] == "object:state-changed:showing" and event[1].startswith("Applied. Pen width 4.") for event in heard),
+      "Apply's announcement shows on the bus", heard[-5:])
+check(focused_on_the_bus() == ["PenWidth"], "after Apply by Enter the bus's focus is the PenWidth box", focused_on_the_bus())
+keys("shift+Tab", "space")  # Start new game
+check(focused_on_the_bus() == ["Start new game"], "after Start new game the bus's focus is the button",
+      focused_on_the_bus())
+main.click(facts["PANEL_X"], facts["PANEL_Y"], button=3)
+keys("Up", "Return")  # the window menu's last entry: the About box
+about = Window(facts["ABOUT_TITLE"], seconds=10)
+check(about.id is not None, "the About box is open")
+pump(0.5)
+check(focused_on_the_bus() == [], "while the About box has the keyboard nothing of the main window is focused",
+      focused_on_the_bus())
+keys("Escape")
+pump(0.5)
 keys("Escape")
 status = exit_status(game)
 check(status == 0, "Escape on the board ends the program with status 0", status)
