@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,32 @@ Pixels DrawOne(Way way, int width, CPoint from, CPoint to)
     CBitmap picture;
     DrawOn(picture, way, kSide, kSide, width, from, to);
     return InkedPixels(picture, kInk);
+}
+
+const COLORREF kColours[] = {RGB(10, 200, 10), RGB(100, 100, 255), RGB(60, 60, 60), RGB(200, 30, 30)};
+
+// A drawing script run on a black picture: it draws on the surface and notes the pixels it
+// reads midway, which write what is held back.
+using Script = std::function<void(CDC& dc, std::vector<COLORREF>& read)>;
+
+// Where the script's pictures drawn two ways first differ, in the pixels read midway or in
+// the pictures; "" when they agree. The first way's picture is left in `first`.
+std::string TwoWays(Way one, Way other, int width, int height, const Script& script, CBitmap& first)
+{
+    CBitmap pictures[2];
+    std::vector<COLORREF> read[2];
+    for (const int k : {0, 1}) {
+        const ScopedLineDrawing chosen(k == 0 ? one : other);
+        CTestScreen screen(width, height);
+        screen.Fill(RGB(0, 0, 0));
+        script(screen.dc, read[k]);
+        screen.dc.SelectObject(static_cast<CBitmap*>(nullptr));
+        pictures[k].Swap(screen.bitmap);
+    }
+    first.Swap(pictures[0]);
+    if (read[0] != read[1])
+        return "the pixels read midway";
+    return FirstDifference(first, pictures[1]);
 }
 
 struct Direction {
@@ -140,30 +167,24 @@ TEST(AxisLines, FillWhatTheStrokerDrawsAndTheEdgeCutsThemCleanly)
 // the rare reads and figures that write what is held back.
 TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
 {
-    const COLORREF colours[] = {RGB(10, 200, 10), RGB(100, 100, 255), RGB(60, 60, 60), RGB(200, 30, 30)};
     constexpr int kWidth = 1300, kHeight = 1100;
-    CBitmap pictures[2];
-    std::vector<COLORREF> midway[2];
-    for (const Way way : {Way::HeldBack, Way::AtOnce}) {
-        const ScopedLineDrawing chosen(way);
-        CTestScreen screen(kWidth, kHeight);
-        CDC& dc = screen.dc;
-        screen.Fill(RGB(0, 0, 0));
+    CBitmap picture;
+    EXPECT_EQ(TwoWays(Way::HeldBack, Way::AtOnce, kWidth, kHeight, [](CDC& dc, std::vector<COLORREF>& read) {
         CSeededRandom random(7);
         const auto next = [&](int range) { return random.Next(range); };
         for (int k = 0; k < 4000; ++k) {
             const int kind = next(1000);
-            CPen pen(PS_SOLID, kind % 3 == 0 ? next(600) : next(4), colours[next(4)]);
+            CPen pen(PS_SOLID, kind % 3 == 0 ? next(600) : next(4), kColours[next(4)]);
             dc.SelectObject(&pen);
             const int x = next(kWidth + 400) - 200, y = next(kHeight + 400) - 200;
             if (kind < 3) {
-                CBrush brush(colours[next(4)]);
+                CBrush brush(kColours[next(4)]);
                 dc.SelectObject(&brush);
                 dc.Ellipse(x, y, x + next(60), y + next(60));
             } else if (kind < 6) {
-                midway[way == Way::HeldBack ? 0 : 1].push_back(dc.GetPixel(next(kWidth), next(kHeight)));
+                read.push_back(dc.GetPixel(next(kWidth), next(kHeight)));
             } else if (kind < 30) {
-                CBrush brush(colours[next(4)]);
+                CBrush brush(kColours[next(4)]);
                 const CRect rect(x, y, x + next(300), y + next(300));
                 dc.FillRect(&rect, &brush);
             } else if (kind < 60) {
@@ -178,11 +199,7 @@ TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
                     dc.LineTo(x, y + next(1400) - 700);
             }
         }
-        dc.SelectObject(static_cast<CBitmap*>(nullptr));
-        pictures[way == Way::HeldBack ? 0 : 1].Swap(screen.bitmap);
-    }
-    EXPECT_EQ(midway[0], midway[1]) << "pixels read between the lines";
-    EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
+    }, picture), "");
 }
 
 // Batches held back anywhere in pictures of any size, away from the picture's corner and
@@ -190,20 +207,12 @@ TEST(HeldBackFills, ComeOutAsIfWrittenInTurn)
 // tile): each comes out as writing its fills in turn gives.
 TEST(HeldBackFills, BatchesAnywhereInThePicture)
 {
-    const COLORREF colours[] = {RGB(10, 200, 10), RGB(100, 100, 255), RGB(60, 60, 60), RGB(200, 30, 30)};
     CSeededRandom sizes(5);
     for (int round = 0; round < 6; ++round) {
         const int width = 200 + sizes.Next(1400), height = 150 + sizes.Next(1100);
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        CBitmap pictures[2];
-        std::vector<COLORREF> midway[2];
-        for (const Way way : {Way::HeldBack, Way::AtOnce}) {
-            const ScopedLineDrawing chosen(way);
-            CTestScreen screen(width, height);
-            CDC& dc = screen.dc;
-            screen.Fill(RGB(0, 0, 0));
+        CBitmap picture;
+        EXPECT_EQ(TwoWays(Way::HeldBack, Way::AtOnce, width, height, [&](CDC& dc, std::vector<COLORREF>& read) {
             CSeededRandom random(static_cast<unsigned>(round * 97 + 1));
-            std::vector<COLORREF>& read = midway[way == Way::HeldBack ? 0 : 1];
             read.push_back(dc.GetPixel(0, 0)); // the clear is written: what follows is a batch of its own
             for (int batch = 0; batch < 5; ++batch) {
                 // A region away from the corner, now and then reaching past an edge.
@@ -212,17 +221,13 @@ TEST(HeldBackFills, BatchesAnywhereInThePicture)
                 for (int k = 0; k < 40; ++k) {
                     const int x = left + random.Next(across), y = top + random.Next(down);
                     const CRect rect(x, y, x + 4 + random.Next(across), y + 4 + random.Next(down));
-                    CBrush brush(colours[random.Next(4)]);
+                    CBrush brush(kColours[random.Next(4)]);
                     dc.FillRect(&rect, &brush);
                 }
                 for (int k = 0; k < 3; ++k)
                     read.push_back(dc.GetPixel(random.Next(width), random.Next(height)));
             }
-            dc.SelectObject(static_cast<CBitmap*>(nullptr));
-            pictures[way == Way::HeldBack ? 0 : 1].Swap(screen.bitmap);
-        }
-        EXPECT_EQ(midway[0], midway[1]) << "pixels read between the batches";
-        EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
+        }, picture), "") << width << " x " << height;
     }
 }
 
@@ -280,25 +285,19 @@ TEST(WideLines, ClippedAsTheWholeLineIsDrawn)
 TEST(WideLines, TheSameLineMovedGivesTheSamePixelsMoved)
 {
     constexpr int kWidth = 300, kHeight = 200;
-    CBitmap pictures[2];
-    for (const Way way : {Way::HeldBack, Way::Stroker}) {
-        const ScopedLineDrawing chosen(way);
-        CTestScreen screen(kWidth, kHeight);
-        screen.Fill(RGB(0, 0, 0));
+    CBitmap picture;
+    EXPECT_EQ(TwoWays(Way::HeldBack, Way::Stroker, kWidth, kHeight, [](CDC& dc, std::vector<COLORREF>&) {
         CSeededRandom random(11);
         for (int k = 0; k < 300; ++k) {
-            CPen ink(PS_SOLID, 2 + k / 100 * 3, k % 2 == 0 ? kInk : RGB(100, 100, 255));
-            screen.dc.SelectObject(&ink);
+            CPen ink(PS_SOLID, 2 + k / 100 * 3, k % 2 == 0 ? kInk : kColours[1]);
+            dc.SelectObject(&ink);
             const int x = random.Next(kWidth + 40) - 20, y = random.Next(kHeight + 40) - 20;
             const int side = 7 + k / 150 * 9;
-            screen.dc.MoveTo(x, y);
-            screen.dc.LineTo(x + side, y + side);
-            screen.dc.MoveTo(x + side, y);
-            screen.dc.LineTo(x, y + side);
+            dc.MoveTo(x, y);
+            dc.LineTo(x + side, y + side);
+            dc.MoveTo(x + side, y);
+            dc.LineTo(x, y + side);
         }
-        screen.dc.SelectObject(static_cast<CBitmap*>(nullptr));
-        pictures[way == Way::HeldBack ? 0 : 1].Swap(screen.bitmap);
-    }
-    EXPECT_EQ(FirstDifference(pictures[0], pictures[1]), "");
-    EXPECT_GT(InkedPixels(pictures[0], kInk).size(), 1000u);
+    }, picture), "");
+    EXPECT_GT(InkedPixels(picture, kInk).size(), 1000u);
 }
