@@ -26,6 +26,8 @@ expect "the package recommends Qt's Wayland platform" bash -c "dpkg-deb -f '$deb
 expect "the package is in section games" bash -c "dpkg-deb -f '$deb' Section | grep -qx games"
 dpkg -x "$deb" "$work/unpacked"
 
+# The window's title and places from the build's layout tool, which the package leaves out.
+TARNHOLD="$build/tarnhold" load_layout
 TARNHOLD="$work/unpacked/usr/bin/tarnhold"
 start_display
 if start_game; then

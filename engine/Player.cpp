@@ -1,0 +1,160 @@
+// What each line of a position would do, worked out for all of them at once in time
+// proportional to the board, and the levels' choices from it.
+#include "engine/Player.h"
+
+#include "engine/Solver.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// What claiming a line does for the mover, without playing it.
+struct LineEffect {
+    int line;
+    int takes; // boxes the mover completes and keeps (standard rules)
+    int gives; // boxes that then go to the opponent
+};
+
+// Boxes with two claimed sides joined through their free lines: a chain or a loop that
+// one more side anywhere hands over whole.
+class CChains {
+public:
+    explicit CChains(const CPosition& position) : m_parent(static_cast<size_t>(position.BoxCount())), m_size(m_parent.size(), 1)
+    {
+        std::iota(m_parent.begin(), m_parent.end(), 0);
+        for (const int line : position.FreeLines()) {
+            int boxes[2];
+            if (position.BoxesOfLine(line, boxes) == 2 && position.ClaimedSides(boxes[0]) == 2 &&
+                position.ClaimedSides(boxes[1]) == 2)
+                Join(boxes[0], boxes[1]);
+        }
+    }
+    int Root(int box)
+    {
+        while (m_parent[static_cast<size_t>(box)] != box)
+            box = m_parent[static_cast<size_t>(box)] = m_parent[static_cast<size_t>(m_parent[static_cast<size_t>(box)])];
+        return box;
+    }
+    int Size(int box) { return m_size[static_cast<size_t>(Root(box))]; }
+
+private:
+    void Join(int a, int b)
+    {
+        a = Root(a);
+        b = Root(b);
+        if (a == b)
+            return;
+        if (m_size[static_cast<size_t>(a)] < m_size[static_cast<size_t>(b)])
+            std::swap(a, b);
+        m_parent[static_cast<size_t>(b)] = a;
+        m_size[static_cast<size_t>(a)] += m_size[static_cast<size_t>(b)];
+    }
+    std::vector<int> m_parent;
+    std::vector<int> m_size;
+};
+
+std::vector<LineEffect> Effects(const CPosition& position)
+{
+    CChains chains(position);
+    std::vector<LineEffect> effects;
+    for (const int line : position.FreeLines()) {
+        LineEffect effect{line, 0, 0};
+        int boxes[2];
+        const int count = position.BoxesOfLine(line, boxes);
+        int roots[2] = {-1, -1};
+        for (int k = 0; k < count; ++k) {
+            const int sides = position.ClaimedSides(boxes[k]);
+            if (sides == 3) {
+                effect.takes += 1;
+            } else if (sides == 2) {
+                roots[k] = chains.Root(boxes[k]);
+                if (k == 0 || roots[1] != roots[0])
+                    effect.gives += chains.Size(boxes[k]);
+            }
+        }
+        // Under AutoScore a box completed by a line that also hands a chain over goes with
+        // it; by the standard rules a line that completes a box keeps the turn, so the
+        // boxes it leaves with three sides are the mover's to take next.
+        if (position.GetRules() == Rules::AutoScore && effect.gives > 0) {
+            effect.gives += effect.takes;
+            effect.takes = 0;
+        } else if (position.GetRules() == Rules::Standard && effect.takes > 0) {
+            effect.gives = 0;
+        }
+        effects.push_back(effect);
+    }
+    return effects;
+}
+
+int Pick(const std::vector<int>& lines, std::mt19937_64& random)
+{
+    return lines[static_cast<size_t>(random() % lines.size())];
+}
+
+// The lines that give nothing away, those that take the most, and those that give the least.
+struct Choices {
+    std::vector<int> safe, takeMost, giveLeast;
+};
+
+Choices Sort(const std::vector<LineEffect>& effects)
+{
+    Choices choices;
+    int most = 0, least = 0;
+    for (const LineEffect& e : effects) {
+        if (e.gives == 0 && e.takes == 0)
+            choices.safe.push_back(e.line);
+        if (e.takes > 0 && e.gives == 0 && e.takes >= most) {
+            if (e.takes > most)
+                choices.takeMost.clear();
+            most = e.takes;
+            choices.takeMost.push_back(e.line);
+        }
+        if (e.gives > 0 && (choices.giveLeast.empty() || e.gives <= least)) {
+            if (choices.giveLeast.empty() || e.gives < least)
+                choices.giveLeast.clear();
+            least = e.gives;
+            choices.giveLeast.push_back(e.line);
+        }
+    }
+    return choices;
+}
+
+int Medium(const std::vector<LineEffect>& effects, std::mt19937_64& random)
+{
+    const Choices choices = Sort(effects);
+    if (!choices.takeMost.empty())
+        return Pick(choices.takeMost, random);
+    if (!choices.safe.empty())
+        return Pick(choices.safe, random);
+    if (!choices.giveLeast.empty())
+        return Pick(choices.giveLeast, random);
+    return effects.front().line;
+}
+
+int Easy(const std::vector<LineEffect>& effects, std::mt19937_64& random)
+{
+    const Choices choices = Sort(effects);
+    if (!choices.takeMost.empty() && random() % 2 == 0)
+        return Pick(choices.takeMost, random);
+    if (!choices.safe.empty() && random() % 10 < 7)
+        return Pick(choices.safe, random);
+    return effects[static_cast<size_t>(random() % effects.size())].line;
+}
+
+} // namespace
+
+int ChooseLine(const CPosition& position, Level level, uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    if (level == Level::Hard) {
+        CSolver solver(position);
+        if (solver.CanSolve())
+            return solver.BestLine();
+    }
+    const std::vector<LineEffect> effects = Effects(position);
+    if (effects.empty())
+        return -1;
+    return level == Level::Easy ? Easy(effects, random) : Medium(effects, random);
+}

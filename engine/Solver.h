@@ -1,0 +1,42 @@
+// The exact value of a position with few free lines, and a move that keeps it: the
+// mover's boxes from here on less the opponent's, both playing their best.
+#pragma once
+
+#include "engine/Position.h"
+
+#include <cstdint>
+#include <vector>
+
+class CSolver {
+public:
+    // Positions with at most this many free lines are searched to the end.
+    static constexpr int kMaxFreeLines = 24;
+
+    explicit CSolver(const CPosition& position);
+    bool CanSolve() const { return m_nLines <= kMaxFreeLines; }
+    // The value with best play; 0 when nothing is free. Only when CanSolve().
+    int Value();
+    // A free line that keeps the best value (the first in line order), or -1.
+    int BestLine();
+    // The value after the mover plays a given free line (its result included), for tests.
+    int ValueAfter(int line);
+
+private:
+    struct Step {
+        uint32_t mask;
+        int gain; // the mover's boxes less the opponent's, by this move
+        bool again;
+    };
+    Step Move(uint32_t mask, int local) const;
+    int Search(uint32_t mask, int alpha, int beta);
+    int SidesOf(int box, uint32_t mask) const;
+
+    int m_nLines = 0;                 // free lines, numbered locally 0..n-1
+    std::vector<int> m_lines;         // local -> the position's line
+    std::vector<int> m_lineBoxes;     // two local boxes a line, -1 for none
+    std::vector<int> m_boxSides;      // claimed sides of each local box before the search
+    std::vector<uint32_t> m_boxLines; // the free lines of each local box
+    Rules m_rules;
+    uint32_t m_full = 0;
+    std::vector<uint16_t> m_table;    // a value a set of claimed lines: 0 unknown, else bound and value
+};

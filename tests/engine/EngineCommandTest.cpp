@@ -1,0 +1,90 @@
+// The command-line engine: each command a line, each answer a line, bad input answered
+// "error" and a reason while the program reads on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// What the engine prints for the input, and its exit status.
+std::string RunEngine(const std::string& input, int* status = nullptr)
+{
+    char path[] = "/tmp/tarnhold-engine-input-XXXXXX";
+    const int file = mkstemp(path);
+    EXPECT_NE(file, -1);
+    EXPECT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(file);
+    FILE* output = popen((std::string(TARNHOLD_ENGINE) + " < " + path).c_str(), "r");
+    std::string said;
+    char buffer[4096];
+    for (size_t got; output != nullptr && (got = fread(buffer, 1, sizeof buffer, output)) > 0;)
+        said.append(buffer, got);
+    const int exit = output != nullptr ? pclose(output) : -1;
+    if (status != nullptr)
+        *status = exit;
+    unlink(path);
+    return said;
+}
+
+} // namespace
+
+TEST(EngineCommands, AnswersEveryCommandBadInputIncluded)
+{
+    const struct {
+        const char* input;
+        const char* answer;
+    } cases[] = {
+        // A 2 x 2 game with three of its four inner lines claimed: the last one is the move.
+        {"position 2 2 autoscore green 1,0-1,1 0,1-1,1 1,1-2,1\ngo easy\n", "move 1,1-1,2\n"},
+        {"position 2 2 standard blue 1,1-1,0 1,1-0,1 1,1-2,1\ngo hard 12\n", "move 1,1-1,2\n"},
+        {"go medium\n", "error no position\n"},
+        {"position 2 2 autoscore green 1,0-1,1 0,1-1,1 1,1-2,1 1,1-1,2\ngo hard\n", "error no free line\n"},
+        {"position 1 2 autoscore green\n", "error columns and rows each go from 2 to 1000\n"},
+        {"position 2 1001 autoscore green\n", "error columns and rows each go from 2 to 1000\n"},
+        {"position 2x 2 autoscore green\n", "error columns and rows each go from 2 to 1000\n"},
+        {"position 2 2 sometimes green\n", "error the rules are autoscore or standard\n"},
+        {"position 2 2 standard red\n", "error the mover is green or blue\n"},
+        {"position 2 2\n", "error position needs COLUMNS ROWS RULES MOVER\n"},
+        {"position 3 3 standard green 0,0-1,0\n", "error not an inner line of the board: 0,0-1,0\n"},
+        {"position 3 3 standard green 1,1-2,2\n", "error not an inner line of the board: 1,1-2,2\n"},
+        {"position 3 3 standard green 1,1-2,1,\n", "error not an inner line of the board: 1,1-2,1,\n"},
+        {"position 3 3 standard green 1,1-2,1 2,1-1,1\n", "error listed twice: 2,1-1,1\n"},
+        {"position 3 3 standard green 1,1-2,1 x\ngo easy\n", "error not an inner line of the board: x\nerror no position\n"},
+        {"go hard 1 2\n", "error go needs a level and may take a seed\n"},
+        {"position 2 2 autoscore green\ngo expert\n", "error the level is easy, medium or hard\n"},
+        {"position 2 2 autoscore green\ngo easy -1\n", "error the seed is a whole number from 0 to 18446744073709551615\n"},
+        {"hello\n\n   \nquit\ngo easy\n", "error unknown command: hello\n"},
+    };
+    for (const auto& c : cases) {
+        int status = -1;
+        EXPECT_EQ(RunEngine(c.input, &status), c.answer) << c.input;
+        EXPECT_EQ(status, 0) << c.input;
+    }
+}
+
+// A game of every size the engine takes, answered with free inner lines, to the end.
+TEST(EngineCommands, PlaysWholeGamesAtTheLimits)
+{
+    for (const char* size : {"2 2", "2 3"}) {
+        for (const char* level : {"easy", "medium", "hard"}) {
+            std::string claimed;
+            for (int move = 0; move < 20; ++move) {
+                const std::string said = RunEngine(std::string("position ") + size + " standard green" + claimed + "\ngo " + level + "\n");
+                if (said == "error no free line\n")
+                    break;
+                ASSERT_EQ(said.rfind("move ", 0), 0u) << said;
+                claimed += " " + said.substr(5, said.size() - 6);
+            }
+            EXPECT_EQ(RunEngine(std::string("position ") + size + " standard green" + claimed + "\ngo easy\n"), "error no free line\n")
+                << size << " " << level;
+        }
+    }
+    const std::string large = RunEngine("position 1000 1000 autoscore blue 500,500-501,500\ngo hard 3\ngo easy\n");
+    EXPECT_EQ(std::count(large.begin(), large.end(), '\n'), 2) << large;
+    EXPECT_EQ(large.rfind("move ", 0), 0u) << large;
+}

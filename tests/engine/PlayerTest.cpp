@@ -1,0 +1,133 @@
+// The computer player: Hard's moves against a plain exhaustive solver written here, the
+// levels' promises on random positions of every size, and the levels in matches.
+#include "engine/Player.h"
+#include "engine/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// The mover's boxes from here on less the opponent's, both playing best: every order of
+// every free line, nothing remembered.
+int PlainValue(const CPosition& position)
+{
+    const std::vector<int> free = position.FreeLines();
+    if (free.empty())
+        return 0;
+    int best = -1000;
+    for (const int line : free) {
+        CPosition next = position;
+        const MoveResult result = next.Play(line);
+        const int gain = result.moverWon - result.opponentWon;
+        best = std::max(best, gain + (result.movesAgain ? PlainValue(next) : -PlainValue(next)));
+    }
+    return best;
+}
+
+// A random position: `free` inner lines left, the others claimed one by one by the rules,
+// and now and then (AutoScore) set up with boxes of three sides left from the other rules.
+CPosition RandomPosition(int columns, int rows, Rules rules, int free, std::mt19937& random)
+{
+    const bool leftOver = rules == Rules::AutoScore && random() % 3 == 0;
+    CPosition position(columns, rows, leftOver ? Rules::Standard : rules, 1 + static_cast<int>(random() % 2));
+    for (std::vector<int> lines = position.FreeLines(); static_cast<int>(lines.size()) > free; lines = position.FreeLines())
+        position.Play(lines[random() % lines.size()]);
+    if (!leftOver)
+        return position;
+    CPosition switched(columns, rows, Rules::AutoScore, position.Mover());
+    for (int line = 0; line < position.LineCount(); ++line)
+        if (position.IsClaimed(line))
+            switched.SetClaimed(line);
+    return switched;
+}
+
+// Whether a line gives nothing to the opponent: under AutoScore no box goes to them; by
+// the standard rules no box is left with three sides for them to take.
+bool GivesNothing(const CPosition& position, int line)
+{
+    CPosition next = position;
+    const MoveResult result = next.Play(line);
+    if (result.opponentWon > 0)
+        return false;
+    if (position.GetRules() == Rules::AutoScore || result.movesAgain)
+        return true;
+    for (int box = 0; box < next.BoxCount(); ++box)
+        if (next.ClaimedSides(box) == 3)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Every move Hard picks keeps the best outcome the position allows, and the solver's value
+// of every move is the plain one.
+TEST(EngineHard, PlaysPerfectlyOnSmallPositions)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 160; ++round) {
+        const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
+        const int columns = 2 + static_cast<int>(random() % 3), rows = 2 + static_cast<int>(random() % 2);
+        const CPosition position = RandomPosition(columns, rows, rules, 1 + static_cast<int>(random() % 8), random);
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows) + (rules == Rules::AutoScore ? " autoscore" : " standard"));
+        const int plain = PlainValue(position);
+        CSolver solver(position);
+        ASSERT_TRUE(solver.CanSolve());
+        EXPECT_EQ(solver.Value(), plain);
+        for (const int line : position.FreeLines()) {
+            CPosition next = position;
+            const MoveResult result = next.Play(line);
+            const int after = result.moverWon - result.opponentWon + (result.movesAgain ? PlainValue(next) : -PlainValue(next));
+            EXPECT_EQ(solver.ValueAfter(line), after) << LineText(position, line);
+        }
+        const int chosen = ChooseLine(position, Level::Hard, static_cast<uint64_t>(round));
+        EXPECT_EQ(CSolver(position).ValueAfter(chosen), plain) << "Hard's move keeps the best outcome";
+    }
+}
+
+// Every level returns a free inner line at every size, Medium never gives a box away while
+// a line gives nothing, and takes what it is offered; the same seed gives the same line.
+TEST(EngineLevels, FreeInnerLinesAndMediumsPromises)
+{
+    std::mt19937 random(9);
+    const int sizes[][2] = {{2, 2}, {3, 5}, {7, 4}, {12, 12}, {30, 2}, {2, 40}};
+    for (const auto& size : sizes) {
+        for (const Rules rules : {Rules::AutoScore, Rules::Standard}) {
+            const int lines = CPosition(size[0], size[1], rules, 1).FreeLines().size();
+            SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]) + (rules == Rules::AutoScore ? " autoscore" : " standard"));
+            for (int round = 0; round < 12; ++round) {
+                const CPosition position = RandomPosition(size[0], size[1], rules, 1 + static_cast<int>(random() % lines), random);
+                if (position.FreeLines().empty())
+                    continue; // a chain claimed the last lines
+                for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+                    const int line = ChooseLine(position, level, 77);
+                    ASSERT_GE(line, 0);
+                    ASSERT_FALSE(position.IsClaimed(line));
+                    ASSERT_FALSE(position.IsBorder(line));
+                    if (level != Level::Hard) { // Hard picks without chance
+                        EXPECT_EQ(ChooseLine(position, level, 77), line) << "the same seed, the same line";
+                    }
+                }
+                const int medium = ChooseLine(position, Level::Medium, static_cast<uint64_t>(round));
+                bool anySafe = false, anyTake = false;
+                for (const int line : position.FreeLines()) {
+                    anySafe = anySafe || GivesNothing(position, line);
+                    CPosition next = position;
+                    anyTake = anyTake || (rules == Rules::Standard && next.Play(line).moverWon > 0);
+                }
+                if (anySafe) {
+                    EXPECT_TRUE(GivesNothing(position, medium)) << "Medium gave a box away while a line gave nothing";
+                }
+                if (anyTake) {
+                    CPosition next = position;
+                    EXPECT_GT(next.Play(medium).moverWon, 0) << "Medium takes what it is offered";
+                }
+            }
+        }
+    }
+    CPosition full(2, 2, Rules::Standard, 1);
+    for (const int line : full.FreeLines())
+        full.Play(line);
+    EXPECT_EQ(ChooseLine(full, Level::Easy, 1), -1) << "nothing free";
+}
