@@ -1,5 +1,6 @@
 // The computer player: Hard's moves against a plain exhaustive solver written here, the
 // levels' promises on random positions of every size, and the levels in matches.
+#include "engine/Match.h"
 #include "engine/Player.h"
 #include "engine/Solver.h"
 
@@ -130,4 +131,29 @@ TEST(EngineLevels, FreeInnerLinesAndMediumsPromises)
     for (const int line : full.FreeLines())
         full.Play(line);
     EXPECT_EQ(ChooseLine(full, Level::Easy, 1), -1) << "nothing free";
+}
+
+// The levels in order, in matches with fixed seeds on 5 x 5 boxes, both rule sets, each
+// side starting half the games: Easy beats a player of any line, Medium beats Easy, and
+// Hard and Medium beat any line almost always.
+TEST(EngineLevels, MatchesShowTheirOrder)
+{
+    const Contestant any{true, Level::Easy}, easy{false, Level::Easy}, medium{false, Level::Medium}, hard{false, Level::Hard};
+    const auto share = [](Contestant one, Contestant other, int games) {
+        int wins = 0, decided = 0;
+        for (int game = 0; game < games; ++game) {
+            const Rules rules = game % 4 < 2 ? Rules::AutoScore : Rules::Standard;
+            const bool first = game % 2 == 0;
+            const GameScore score = first ? PlayGame(5, 5, rules, one, other, static_cast<uint64_t>(game))
+                                          : PlayGame(5, 5, rules, other, one, static_cast<uint64_t>(game));
+            const int mine = first ? score.first : score.second, theirs = first ? score.second : score.first;
+            wins += mine > theirs ? 1 : 0;
+            decided += mine != theirs ? 1 : 0;
+        }
+        return decided > 0 ? static_cast<double>(wins) / decided : 0.0;
+    };
+    EXPECT_GE(share(easy, any, 40), 0.7);
+    EXPECT_GE(share(medium, easy, 40), 0.75);
+    EXPECT_GE(share(medium, any, 40), 0.9);
+    EXPECT_GE(share(hard, any, 12), 0.9);
 }
