@@ -143,6 +143,57 @@ int Easy(const std::vector<LineEffect>& effects, std::mt19937_64& random)
     return effects[static_cast<size_t>(random() % effects.size())].line;
 }
 
+// Before its search can see the end, Hard weighs each line it would play by playing the
+// game out from it many times, both sides as Medium: who is left to open the first chain,
+// and what the chains are then worth, decide the outcome more than any one line. The work
+// is bounded by the moves played out, so it answers in about the same time at any size,
+// and on boards too large for enough games it plays as Medium.
+constexpr long long kPlayedOutMoves = 100000;
+constexpr int kMostGamesALine = 24;
+constexpr int kFewestGamesALine = 4;
+
+// The mover's boxes less the opponent's from here to the end, Medium playing both sides.
+int PlayOut(CPosition position, int mover, std::mt19937_64& random)
+{
+    int net = 0;
+    for (std::vector<LineEffect> effects = Effects(position); !effects.empty(); effects = Effects(position)) {
+        const int playing = position.Mover();
+        const MoveResult result = position.Play(Medium(effects, random));
+        net += (playing == mover ? 1 : -1) * (result.moverWon - result.opponentWon);
+    }
+    return net;
+}
+
+int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random)
+{
+    const Choices choices = Sort(effects);
+    if (!choices.takeMost.empty())
+        return Pick(choices.takeMost, random);
+    std::vector<int> candidates = choices.safe;
+    if (candidates.empty())
+        for (const LineEffect& effect : effects)
+            candidates.push_back(effect.line);
+    const long long games = kPlayedOutMoves / (static_cast<long long>(candidates.size()) * static_cast<long long>(effects.size()));
+    if (candidates.size() == 1 || games < kFewestGamesALine)
+        return Medium(effects, random);
+    const int mover = position.Mover();
+    int best = candidates.front();
+    long long bestTotal = 0;
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        long long total = 0;
+        for (long long game = 0; game < std::min<long long>(games, kMostGamesALine); ++game) {
+            CPosition next = position;
+            const MoveResult result = next.Play(candidates[k]);
+            total += result.moverWon - result.opponentWon + PlayOut(std::move(next), mover, random);
+        }
+        if (k == 0 || total > bestTotal) {
+            best = candidates[k];
+            bestTotal = total;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int ChooseLine(const CPosition& position, Level level, uint64_t seed)
@@ -156,5 +207,7 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed)
     const std::vector<LineEffect> effects = Effects(position);
     if (effects.empty())
         return -1;
+    if (level == Level::Hard)
+        return HardBeforeTheEnd(position, effects, random);
     return level == Level::Easy ? Easy(effects, random) : Medium(effects, random);
 }

@@ -4,8 +4,10 @@
 //   and then.
 // - Medium never gives a box away while a line gives nothing, gives the least it can
 //   when every line gives something, and (standard rules) takes what it is offered.
-// - Hard plays perfectly once at most CSolver::kMaxFreeLines lines are free, and as
-//   Medium before that.
+// - Hard plays perfectly once at most CSolver::kMaxFreeLines lines are free; before that
+//   it plays each line it would choose (as Medium chooses them: a line that gives nothing
+//   while there is one) out to the end many times, Medium on both sides, and picks the
+//   line that did best. On boards too large for enough such games it plays as Medium.
 #pragma once
 
 #include "engine/Position.h"

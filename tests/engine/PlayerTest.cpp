@@ -102,13 +102,13 @@ TEST(EngineLevels, FreeInnerLinesAndMediumsPromises)
                 if (position.FreeLines().empty())
                     continue; // a chain claimed the last lines
                 for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+                    if (level == Level::Hard && round % 4 != 0)
+                        continue; // it plays games out: a few positions a size are enough here
                     const int line = ChooseLine(position, level, 77);
                     ASSERT_GE(line, 0);
                     ASSERT_FALSE(position.IsClaimed(line));
                     ASSERT_FALSE(position.IsBorder(line));
-                    if (level != Level::Hard) { // Hard picks without chance
-                        EXPECT_EQ(ChooseLine(position, level, 77), line) << "the same seed, the same line";
-                    }
+                    EXPECT_EQ(ChooseLine(position, level, 77), line) << "the same seed, the same line";
                 }
                 const int medium = ChooseLine(position, Level::Medium, static_cast<uint64_t>(round));
                 bool anySafe = false, anyTake = false;
@@ -134,8 +134,8 @@ TEST(EngineLevels, FreeInnerLinesAndMediumsPromises)
 }
 
 // The levels in order, in matches with fixed seeds on 5 x 5 boxes, both rule sets, each
-// side starting half the games: Easy beats a player of any line, Medium beats Easy, and
-// Hard and Medium beat any line almost always.
+// side starting half the games: Easy beats a player of any line, Medium beats Easy and
+// any line almost always, and Hard beats Medium.
 TEST(EngineLevels, MatchesShowTheirOrder)
 {
     const Contestant any{true, Level::Easy}, easy{false, Level::Easy}, medium{false, Level::Medium}, hard{false, Level::Hard};
@@ -155,5 +155,5 @@ TEST(EngineLevels, MatchesShowTheirOrder)
     EXPECT_GE(share(easy, any, 40), 0.7);
     EXPECT_GE(share(medium, easy, 40), 0.75);
     EXPECT_GE(share(medium, any, 40), 0.9);
-    EXPECT_GE(share(hard, any, 12), 0.9);
+    EXPECT_GE(share(hard, medium, 8), 0.75);
 }
