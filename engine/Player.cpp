@@ -146,9 +146,11 @@ int Easy(const std::vector<LineEffect>& effects, std::mt19937_64& random)
 // Before its search can see the end, Hard weighs each line it would play by playing the
 // game out from it many times, both sides as Medium: who is left to open the first chain,
 // and what the chains are then worth, decide the outcome more than any one line. The work
-// is bounded by the moves played out, so it answers in about the same time at any size,
-// and on boards too large for enough games it plays as Medium.
+// is bounded by the moves played out and by the board they are played on (a move played
+// out costs time in proportion to the board), and on boards too large for enough games it
+// plays as Medium.
 constexpr long long kPlayedOutMoves = 100000;
+constexpr int kMostLinesPlayedOut = 1000; // about 21 x 21 boxes
 constexpr int kMostGamesALine = 24;
 constexpr int kFewestGamesALine = 4;
 
@@ -174,7 +176,7 @@ int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& e
         for (const LineEffect& effect : effects)
             candidates.push_back(effect.line);
     const long long games = kPlayedOutMoves / (static_cast<long long>(candidates.size()) * static_cast<long long>(effects.size()));
-    if (candidates.size() == 1 || games < kFewestGamesALine)
+    if (candidates.size() == 1 || games < kFewestGamesALine || position.LineCount() > kMostLinesPlayedOut)
         return Medium(effects, random);
     const int mover = position.Mover();
     int best = candidates.front();
