@@ -33,6 +33,19 @@ long PeakMemoryKiB()
     return usage.ru_maxrss;
 }
 
+// The names of the objects that say they are focused, in reading order.
+std::vector<std::string> FocusedNames(const std::vector<AccessibleObject>& objects)
+{
+    std::vector<std::string> names;
+    for (const AccessibleObject& object : objects) {
+        if (object.focused)
+            names.push_back(object.name);
+        for (const std::string& inside : FocusedNames(object.children))
+            names.push_back(inside);
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(Soak, RandomEventsKeepTheGameWhole)
@@ -114,6 +127,15 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                 ASSERT_EQ(buffer.GetHeight(), stepY * board.GetRows() + pen) << "event " << event;
             }
             ASSERT_LT(PeakMemoryKiB(), 2L * 1024 * 1024) << "event " << event << ": memory grew past 2 GiB";
+            // Whatever was announced, only the control under the keyboard (with the board's
+            // item when it is the board) tells assistive technology it is focused, and
+            // nothing does while the window does not have the keyboard.
+            const std::vector<std::string> focused = FocusedNames(AfxAccessibleChildren(&dialog));
+            const size_t most = AfxGetFocusId(&dialog) == 0 ? 0 : AfxGetFocusId(&dialog) == IDC_BOARD ? 2 : 1;
+            ASSERT_LE(focused.size(), most) << "event " << event;
+            if (!focused.empty()) {
+                ASSERT_EQ(focused.back(), AfxAccessibleFocus(&dialog).name) << "event " << event;
+            }
         }
         std::printf("soak: %d events, seed %u, %d About boxes, peak memory %ld MiB\n", events, seed, aboutBoxes,
                     PeakMemoryKiB() / 1024);
