@@ -39,7 +39,7 @@ CSolver::CSolver(const CPosition& position) : m_rules(position.GetRules())
             m_boxLines[static_cast<size_t>(id)] |= 1u << k;
         }
     }
-    m_full = m_nLines == 32 ? ~0u : (1u << m_nLines) - 1;
+    m_full = (1u << m_nLines) - 1;
     m_table.assign(static_cast<size_t>(1) << m_nLines, 0);
 }
 
