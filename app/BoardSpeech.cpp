@@ -55,6 +55,21 @@ std::string BoxesBeside(const CBoard& board, int line)
     return said;
 }
 
+// "Blue, the computer,": a player the computer plays.
+std::string TheComputer(int player)
+{
+    return std::string(Player(player).name) + ", the computer,";
+}
+
+std::string ClaimBy(const CBoard& board, const ClaimResult& claim, const std::string& who)
+{
+    std::string said = who + " claimed the line " + LineBetween(board, claim.line) + ".";
+    for (int player = 1; player <= 2; ++player)
+        if (claim.boxesWon[player] > 0)
+            said += std::string(" ") + Player(player).name + " won " + Boxes(claim.boxesWon[player]) + ".";
+    return said;
+}
+
 } // namespace
 
 std::string DescribeBoard(const CBoard& board)
@@ -98,11 +113,17 @@ std::string DescribeNoClaim(const CBoard& board)
 
 std::string DescribeClaim(const CBoard& board, const ClaimResult& claim)
 {
-    std::string said = std::string(Player(claim.owner).name) + " claimed the line " + LineBetween(board, claim.line) + ".";
-    for (int player = 1; player <= 2; ++player)
-        if (claim.boxesWon[player] > 0)
-            said += std::string(" ") + Player(player).name + " won " + Boxes(claim.boxesWon[player]) + ".";
-    return said;
+    return ClaimBy(board, claim, Player(claim.owner).name);
+}
+
+std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim)
+{
+    return ClaimBy(board, claim, TheComputer(claim.owner)) + " " + DescribeTurn(board);
+}
+
+std::string DescribeComputerToMove(const CBoard& board)
+{
+    return "Nothing claimed: " + TheComputer(board.GetCurrentPlayer()) + " is to move.";
 }
 
 BoardSettings BoardSettings::Of(const CBoard& board)

@@ -24,6 +24,11 @@ std::string DescribeNoClaim(const CBoard& board);
 // What a claim did: "Green claimed the line from dot 1, 2 to dot 2, 2. Blue won 2 boxes."
 // (whose turn it is next, and the scores, are the turn's: DescribeTurn)
 std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
+// The computer's claim, said unasked, with the turn after it: "Blue, the computer, claimed
+// the line from dot 3, 4 to dot 3, 5. Green won 2 boxes. Green to move. Green 4, Blue 3."
+std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim);
+// Why Space or Enter claimed nothing while the computer is to move.
+std::string DescribeComputerToMove(const CBoard& board);
 
 // The panel's names for a player's score box and its mark: "Score of the green player
 // (ring)", "Green ring"; "Score of the blue player (cross)", "Blue cross".

@@ -8,6 +8,28 @@
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 
+#include <iterator>
+#include <random>
+#include <utility>
+
+namespace {
+
+// The computer's choice arrives as this message; its line shows under this timer.
+constexpr UINT WM_COMPUTER_CHOSE = WM_APP + 1;
+constexpr UINT_PTR kComputerLineTimer = 1;
+
+// The blue player's list: its entries in order, and the computer's level of each.
+constexpr int kBluePlayerEntries[] = {IDS_BLUE_PERSON, IDS_BLUE_EASY, IDS_BLUE_MEDIUM, IDS_BLUE_HARD};
+constexpr Level kEntryLevels[] = {Level::Easy, Level::Easy, Level::Medium, Level::Hard}; // the first is unused
+
+uint64_t NewGameSeed()
+{
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -22,9 +44,14 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_NOTIFY(NM_SETFOCUS, IDC_BOARD, &CGameDlg::OnBoardSetFocus)
     ON_NOTIFY(NM_KILLFOCUS, IDC_BOARD, &CGameDlg::OnBoardKillFocus)
     ON_NOTIFY(NM_KEYDOWN, IDC_BOARD, &CGameDlg::OnBoardKeyDown)
+    ON_CBN_SELCHANGE(IDC_BLUE_PLAYER, &CGameDlg::OnBluePlayerChange)
+    ON_MESSAGE(WM_COMPUTER_CHOSE, &CGameDlg::OnComputerChose)
+    ON_WM_TIMER()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CGameDlg::CGameDlg(CWnd* parent) : CDialog(IDD_TARNHOLD_DIALOG, parent)
+CGameDlg::CGameDlg(CWnd* parent)
+    : CDialog(IDD_TARNHOLD_DIALOG, parent), m_computer(this, WM_COMPUTER_CHOSE), m_nGameSeed(NewGameSeed())
 {
     m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : AfxLoadIcon(IDR_MAINFRAME);
 }
@@ -34,6 +61,7 @@ void CGameDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCORE2, m_editScore2);
     DDX_Control(pDX, IDC_SCORE1, m_editScore1);
+    DDX_Control(pDX, IDC_BLUE_PLAYER, m_comboBluePlayer);
     DDX_Control(pDX, IDC_BOARD, m_boardArea);
 }
 
@@ -62,6 +90,12 @@ BOOL CGameDlg::OnInitDialog()
     m_editScore2.SetAccessibleName(DescribeScoreBox(2).c_str());
     AfxSetItemAccessibleName(this, kGreenIconItem, DescribeMark(1).c_str());
     AfxSetItemAccessibleName(this, kBlueCrossItem, DescribeMark(2).c_str());
+    for (const int entry : kBluePlayerEntries) {
+        std::string text;
+        AfxLoadString(static_cast<UINT>(entry), text);
+        m_comboBluePlayer.AddString(text.c_str());
+    }
+    m_comboBluePlayer.SetCurSel(0);
     m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
     PlaceBoardArea();
     UpdateControls();
@@ -75,11 +109,19 @@ void CGameDlg::OnCancel()
     CDialog::OnCancel();
 }
 
+void CGameDlg::OnDestroy()
+{
+    StopComputer();
+}
+
 void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        // The game waits while the About box is open: the computer moves once it closes.
+        StopComputer();
         CAboutDlg about;
         about.DoModal();
+        LetComputerMove();
     } else {
         Default();
     }
@@ -119,23 +161,33 @@ void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     const ClaimResult claim = m_board.ClaimHovered(point.x, point.y);
     UpdateScores();
     // A listener on the board hears a claim made with the mouse too.
-    if (claim.Claimed())
+    if (claim.Claimed()) {
         SayOnBoard(DescribeClaim(m_board, claim));
+        LetComputerMove();
+    }
     Default();
 }
 
-void CGameDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
+void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 {
     Default();
     m_board.FitToWindow();
     PlaceBoardArea();
+    // The computer's move waits while the window is minimized.
+    if (nType == SIZE_MINIMIZED)
+        StopComputer();
+    else if (IsComputerToMove() && !m_computer.IsThinking() && m_nComputerLine == -1)
+        LetComputerMove();
 }
 
 void CGameDlg::OnApply()
 {
     const BoardSettings before = BoardSettings::Of(m_board);
+    // The computer chooses again: the rules it chose by may have changed.
+    StopComputer();
     ApplyPanel();
     AfxAnnounce(this, DescribeApply(before, BoardSettings::Of(m_board)).c_str());
+    LetComputerMove();
 }
 
 void CGameDlg::ApplyPanel()
@@ -152,12 +204,16 @@ void CGameDlg::OnStartNewGame()
     const int columns = static_cast<int>(GetDlgItemInt(IDC_COLUMNS, nullptr, TRUE));
     const int rows = static_cast<int>(GetDlgItemInt(IDC_ROWS, nullptr, TRUE));
     const int startPlayer = IsDlgButtonChecked(IDC_GREEN_STARTS) != BST_UNCHECKED ? 1 : 2;
+    StopComputer();
     const bool started = m_board.NewGame(columns, rows, startPlayer);
+    if (started)
+        m_nGameSeed = NewGameSeed();
     ApplyPanel();
     // The score boxes show the game now on the board, not the one before it.
     UpdateScores();
     SayOnBoard(DescribeCursor(m_board));
     AfxAnnounce(this, DescribeNewGame(m_board, started).c_str());
+    LetComputerMove();
 }
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
@@ -175,9 +231,15 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
 {
     const UINT key = reinterpret_cast<NMKEY*>(header)->nVKey;
     if (key == VK_SPACE || key == VK_RETURN) {
+        if (m_board.IsSelectionHeld()) {
+            SayOnBoard(DescribeComputerToMove(m_board));
+            return;
+        }
         const ClaimResult claim = m_board.ClaimHovered(0, 0);
         UpdateScores();
         SayOnBoard(claim.Claimed() ? DescribeClaim(m_board, claim) : DescribeNoClaim(m_board));
+        if (claim.Claimed())
+            LetComputerMove();
         return;
     }
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
@@ -185,6 +247,71 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
     const BoardDot before = m_board.GetCursorDot();
     m_board.MoveCursor(dx, dy);
     SayOnBoard(m_board.GetCursorDot() == before ? DescribeEdge(m_board) : DescribeCursor(m_board));
+}
+
+void CGameDlg::OnBluePlayerChange()
+{
+    LetComputerMove();
+}
+
+LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
+{
+    const int line = m_computer.TakeAnswer(ticket, m_board);
+    if (line == -1)
+        return 0;
+    m_nComputerLine = line;
+    m_board.HoldSelection(line);
+    SetTimer(kComputerLineTimer, kComputerLineShownMs);
+    return 0;
+}
+
+void CGameDlg::OnTimer(UINT_PTR id)
+{
+    if (id != kComputerLineTimer)
+        return;
+    KillTimer(kComputerLineTimer);
+    const int line = std::exchange(m_nComputerLine, -1);
+    const ClaimResult claim = m_board.ClaimLine(line);
+    UpdateScores();
+    if (claim.Claimed())
+        AfxAnnounce(this, DescribeComputerClaim(m_board, claim).c_str());
+    LetComputerMove();
+}
+
+std::optional<Level> CGameDlg::ComputerLevel() const
+{
+    const int entry = m_comboBluePlayer.GetCurSel();
+    if (entry <= 0 || entry >= static_cast<int>(std::size(kEntryLevels)))
+        return std::nullopt;
+    return kEntryLevels[entry];
+}
+
+bool CGameDlg::IsComputerToMove() const
+{
+    int score1 = 0, score2 = 0;
+    m_board.GetScores(score1, score2);
+    const bool gameOver = score1 + score2 == m_board.GetColumns() * m_board.GetRows();
+    return ComputerLevel().has_value() && m_board.GetCurrentPlayer() == 2 && !gameOver;
+}
+
+void CGameDlg::LetComputerMove()
+{
+    StopComputer();
+    if (!IsComputerToMove()) {
+        m_board.ReleaseSelection();
+        return;
+    }
+    m_board.HoldSelection(-1);
+    // Minimized, the window waits: the computer chooses when it is shown again.
+    if (!IsIconic())
+        m_computer.Think(m_board, *ComputerLevel(), m_nGameSeed);
+}
+
+void CGameDlg::StopComputer()
+{
+    m_computer.Stop();
+    KillTimer(kComputerLineTimer);
+    m_nComputerLine = -1;
 }
 
 void CGameDlg::UpdateControls()

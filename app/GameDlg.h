@@ -3,10 +3,14 @@
 // from it, and tell assistive technology what the board says.
 #pragma once
 
+#include "app/ComputerPlayer.h"
 #include "app/ScoreEdit.h"
 #include "board/Board.h"
+#include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CGameDlg : public CDialog {
@@ -15,10 +19,14 @@ public:
 
     const CBoard& GetBoard() const { return m_board; }
 
+    // How long the computer's line shows before it is claimed, in milliseconds.
+    static constexpr UINT kComputerLineShownMs = 500;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnCancel() override;
+    void OnDestroy();
 
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
@@ -40,6 +48,20 @@ protected:
     void OnBoardSetFocus(NMHDR* header, LRESULT* result);
     void OnBoardKillFocus(NMHDR* header, LRESULT* result);
     void OnBoardKeyDown(NMHDR* header, LRESULT* result);
+    // Who plays blue: the computer takes over at once when it is blue's move.
+    void OnBluePlayerChange();
+    // The computer's line has come (wParam: its ticket): it shows, then OnTimer claims it.
+    LRESULT OnComputerChose(WPARAM ticket, LPARAM);
+    void OnTimer(UINT_PTR id);
+    // The computer's level while the computer plays blue.
+    std::optional<Level> ComputerLevel() const;
+    bool IsComputerToMove() const;
+    // After anything that may have changed the game or the turn: the computer starts on
+    // its move if it is to move (holding the board's selection meanwhile), else the
+    // selection goes back to the person. What it was doing before is dropped.
+    void LetComputerMove();
+    // Drops the computer's move in progress: its choice, or its line waiting to be claimed.
+    void StopComputer();
     // Every panel control from the board, then the scores.
     void UpdateControls();
     // The scores into the score boxes, and whose turn it is and the scores to a listener.
@@ -54,7 +76,11 @@ protected:
 private:
     CScoreEdit m_editScore2;
     CScoreEdit m_editScore1;
+    CComboBox m_comboBluePlayer;
     CWnd m_boardArea;
+    CComputerPlayer m_computer;
+    int m_nComputerLine = -1; // the computer's line, shown until it is claimed
+    uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;
     CBoard m_board;
 };

@@ -141,8 +141,8 @@ public:
     // it does: drawing, AutoScore's chain, marks, scores and turn. A claimed line or an
     // index outside the table changes nothing. The selection stays where it is.
     ClaimResult ClaimLine(int line);
-    // Claims the selected line through ClaimLine. The press position is passed on by the
-    // window and not used.
+    // Claims the selected line through ClaimLine, unless the selection is held. The press
+    // position is passed on by the window and not used.
     ClaimResult ClaimHovered(int x, int y);
     int SwitchPlayer();
     int CountSides(int column, int row) const;
@@ -151,6 +151,17 @@ public:
     void RunAutoScore();
     // Gives the border lines their owners, alternately, and draws each one.
     void ClaimBorder();
+
+    // --- The computer's turn (board/) ---
+    // While the selection is held (the computer is to move), the pointer and the keyboard
+    // cursor select nothing (the cursor still moves and crosses lines) and a claim of the
+    // selection claims nothing. HoldSelection shows a line as the selected one (the
+    // computer's choice, in the mover's colour; -1 for none) and holds it there.
+    void HoldSelection(int line);
+    // Hands the selection back: to the line the cursor crossed while the focus mark shows
+    // and that line is free, else to none until the pointer moves.
+    void ReleaseSelection();
+    bool IsSelectionHeld() const { return m_bSelectionHeld; }
 
     // --- Keyboard cursor (board/) ---
     // A cursor sits on a dot, (0, 0) at first and after every new game (a refused one leaves
@@ -265,4 +276,5 @@ private:
     BoardDot m_cursor;
     int m_nCrossedLine = -1;
     bool m_bFocusMarkShown = false;
+    bool m_bSelectionHeld = false;
 };

@@ -46,6 +46,8 @@ private:
 
 void CBoard::HoverAt(int x, int y)
 {
+    if (m_bSelectionHeld)
+        return;
     const CPoint point = ClientToBoard(x, y);
     SelectLine(LineAtPoint(point.x, point.y));
 }
@@ -70,7 +72,22 @@ void CBoard::MoveCursor(int dx, int dy)
     InvalidateFocusMark();
     m_cursor = next;
     InvalidateFocusMark();
-    SelectLine(m_nCrossedLine);
+    if (!m_bSelectionHeld)
+        SelectLine(m_nCrossedLine);
+}
+
+void CBoard::HoldSelection(int line)
+{
+    m_bSelectionHeld = true;
+    SelectLine(line >= 0 && line < m_nLineCount ? line : -1);
+}
+
+void CBoard::ReleaseSelection()
+{
+    if (!m_bSelectionHeld)
+        return;
+    m_bSelectionHeld = false;
+    SelectLine(m_bFocusMarkShown ? m_nCrossedLine : -1);
 }
 
 void CBoard::ShowFocusMark(bool shown)
@@ -87,6 +104,8 @@ void CBoard::ShowFocusMark(bool shown)
 
 ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
 {
+    if (m_bSelectionHeld)
+        return ClaimResult();
     return ClaimLine(m_nHoverLine);
 }
 

@@ -166,7 +166,13 @@ int PlayOut(CPosition position, int mover, std::mt19937_64& random)
     return net;
 }
 
-int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random)
+bool IsStopped(const std::atomic<bool>* stop)
+{
+    return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random,
+                     const std::atomic<bool>* stop)
 {
     const Choices choices = Sort(effects);
     if (!choices.takeMost.empty())
@@ -183,7 +189,7 @@ int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& e
     long long bestTotal = 0;
     for (size_t k = 0; k < candidates.size(); ++k) {
         long long total = 0;
-        for (long long game = 0; game < std::min<long long>(games, kMostGamesALine); ++game) {
+        for (long long game = 0; game < std::min<long long>(games, kMostGamesALine) && !IsStopped(stop); ++game) {
             CPosition next = position;
             const MoveResult result = next.Play(candidates[k]);
             total += result.moverWon - result.opponentWon + PlayOut(std::move(next), mover, random);
@@ -198,11 +204,11 @@ int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& e
 
 } // namespace
 
-int ChooseLine(const CPosition& position, Level level, uint64_t seed)
+int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std::atomic<bool>* stop)
 {
     std::mt19937_64 random(seed);
     if (level == Level::Hard) {
-        CSolver solver(position);
+        CSolver solver(position, stop);
         if (solver.CanSolve())
             return solver.BestLine();
     }
@@ -210,6 +216,6 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed)
     if (effects.empty())
         return -1;
     if (level == Level::Hard)
-        return HardBeforeTheEnd(position, effects, random);
+        return HardBeforeTheEnd(position, effects, random, stop);
     return level == Level::Easy ? Easy(effects, random) : Medium(effects, random);
 }

@@ -12,9 +12,12 @@
 
 #include "engine/Position.h"
 
+#include <atomic>
 #include <cstdint>
 
 enum class Level { Easy, Medium, Hard };
 
-// The line to claim, or -1 when none is free. The same position, level and seed give the same line.
-int ChooseLine(const CPosition& position, Level level, uint64_t seed);
+// The line to claim, or -1 when none is free. The same position, level and seed give the
+// same line. Once `stop` (if given) turns true, the choice ends within milliseconds and
+// its answer, -1 or a free line, is to be forgotten.
+int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std::atomic<bool>* stop = nullptr);

@@ -14,7 +14,7 @@ enum Bound : uint16_t { kExact = 1 << 8, kLower = 2 << 8, kUpper = 3 << 8 };
 
 } // namespace
 
-CSolver::CSolver(const CPosition& position) : m_rules(position.GetRules())
+CSolver::CSolver(const CPosition& position, const std::atomic<bool>* stop) : m_rules(position.GetRules()), m_pStop(stop)
 {
     m_lines = position.FreeLines();
     m_nLines = static_cast<int>(m_lines.size());
@@ -88,9 +88,17 @@ CSolver::Step CSolver::Move(uint32_t mask, int local) const
     return step;
 }
 
+bool CSolver::Stopped()
+{
+    constexpr uint32_t kVisitsBetweenLooks = 4096;
+    if (!m_bStopped && m_pStop != nullptr && ++m_nVisits % kVisitsBetweenLooks == 0)
+        m_bStopped = m_pStop->load(std::memory_order_relaxed);
+    return m_bStopped;
+}
+
 int CSolver::Search(uint32_t mask, int alpha, int beta)
 {
-    if (mask == m_full)
+    if (mask == m_full || Stopped())
         return 0;
     uint16_t& entry = m_table[mask];
     if (entry != 0) {
@@ -120,6 +128,8 @@ int CSolver::Search(uint32_t mask, int alpha, int beta)
         best = std::max(best, value);
         alpha = std::max(alpha, value);
     }
+    if (m_bStopped)
+        return 0; // what a stopped search found is not kept
     const uint16_t bound = best <= originalAlpha ? kUpper : best >= beta ? kLower : kExact;
     entry = static_cast<uint16_t>(bound | static_cast<uint16_t>(best + 128));
     return best;
@@ -146,7 +156,7 @@ int CSolver::BestLine()
         return -1;
     const int best = Value();
     for (const int line : m_lines)
-        if (ValueAfter(line) == best)
+        if (ValueAfter(line) == best && !m_bStopped)
             return line;
-    return m_lines.front();
+    return m_bStopped ? -1 : m_lines.front();
 }

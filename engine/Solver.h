@@ -4,6 +4,7 @@
 
 #include "engine/Position.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -12,11 +13,13 @@ public:
     // Positions with at most this many free lines are searched to the end.
     static constexpr int kMaxFreeLines = 24;
 
-    explicit CSolver(const CPosition& position);
+    // Once `stop` (if given) turns true, the search ends within a few thousand positions
+    // and its answers mean nothing: BestLine returns -1.
+    explicit CSolver(const CPosition& position, const std::atomic<bool>* stop = nullptr);
     bool CanSolve() const { return m_nLines <= kMaxFreeLines; }
     // The value with best play; 0 when nothing is free. Only when CanSolve().
     int Value();
-    // A free line that keeps the best value (the first in line order), or -1.
+    // A free line that keeps the best value (the first in line order), or -1 (also when stopped).
     int BestLine();
     // The value after the mover plays a given free line (its result included), for tests.
     int ValueAfter(int line);
@@ -30,6 +33,8 @@ private:
     Step Move(uint32_t mask, int local) const;
     int Search(uint32_t mask, int alpha, int beta);
     int SidesOf(int box, uint32_t mask) const;
+    // Looks at the stop flag now and then; true once the search is to end.
+    bool Stopped();
 
     int m_nLines = 0;                 // free lines, numbered locally 0..n-1
     std::vector<int> m_lines;         // local -> the position's line
@@ -39,4 +44,7 @@ private:
     Rules m_rules;
     uint32_t m_full = 0;
     std::vector<uint16_t> m_table;    // a value a set of claimed lines: 0 unknown, else bound and value
+    const std::atomic<bool>* m_pStop;
+    uint32_t m_nVisits = 0;
+    bool m_bStopped = false;
 };

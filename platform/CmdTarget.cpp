@@ -10,7 +10,7 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 bool CCmdTarget::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     UINT id = message == WM_COMMAND ? LOWORD(wParam) : 0;
-    int code = 0;
+    int code = message == WM_COMMAND ? HIWORD(wParam) : 0;
     if (message == WM_NOTIFY) {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header == nullptr)

@@ -94,6 +94,25 @@ struct AfxMsgCracker<void (C::*)(NMHDR*, LRESULT*)> {
 };
 
 template <class C>
+struct AfxMsgCracker<void (C::*)(UINT_PTR)> {
+    template <auto F>
+    static LRESULT Call(CCmdTarget& target, WPARAM wParam, LPARAM)
+    {
+        (static_cast<C&>(target).*F)(static_cast<UINT_PTR>(wParam));
+        return 0;
+    }
+};
+
+template <class C>
+struct AfxMsgCracker<LRESULT (C::*)(WPARAM, LPARAM)> {
+    template <auto F>
+    static LRESULT Call(CCmdTarget& target, WPARAM wParam, LPARAM lParam)
+    {
+        return (static_cast<C&>(target).*F)(wParam, lParam);
+    }
+};
+
+template <class C>
 struct AfxMsgCracker<HICON (C::*)()> {
     template <auto F>
     static LRESULT Call(CCmdTarget& target, WPARAM, LPARAM)
@@ -134,6 +153,10 @@ protected:                                                            \
 #define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, &AfxDispatch<&ThisClass::OnLButtonDown>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxDispatch<&ThisClass::OnSysCommand>},
 #define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, &AfxDispatch<&ThisClass::OnQueryDragIcon>},
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, &AfxDispatch<&ThisClass::OnTimer>},
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, &AfxDispatch<&ThisClass::OnDestroy>},
+#define ON_MESSAGE(message, memberFxn) {message, 0, 0, &AfxDispatch<memberFxn>},
+#define ON_CBN_SELCHANGE(id, memberFxn) {WM_COMMAND, static_cast<UINT>(id), CBN_SELCHANGE, &AfxDispatch<memberFxn>},
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, static_cast<UINT>(id), 0, &AfxDispatch<memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
 #define ON_NOTIFY(code, id, memberFxn) {WM_NOTIFY, static_cast<UINT>(id), code, &AfxDispatch<memberFxn>},

@@ -17,6 +17,7 @@
 #include "platform/qt/WndState.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,7 +76,9 @@ QRect ControlGeometry(const DLGITEMTEMPLATE& item, QWidget* control)
     QRect geometry(DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y), DialogUnitsToPixelsX(item.cx),
                    DialogUnitsToPixelsY(item.cy));
     auto* label = qobject_cast<QLabel*>(control);
-    if (label != nullptr && !label->pixmap().isNull())
+    if (qobject_cast<QComboBox*>(control) != nullptr)
+        geometry.setHeight(control->sizeHint().height());
+    else if (label != nullptr && !label->pixmap().isNull())
         geometry.setSize(label->pixmap().size());
     else if (qobject_cast<QCheckBox*>(control) != nullptr || (label != nullptr && !label->text().isEmpty()))
         geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
@@ -96,6 +99,12 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
         control = edit;
     } else if (std::strcmp(item.className, "BUTTON") == 0) {
         control = MakeButton(item, parent, dialog);
+    } else if (std::strcmp(item.className, "COMBOBOX") == 0) {
+        auto* list = new QComboBox(parent);
+        // Chosen by the user: with the mouse, the arrow keys or the wheel, the same entry too.
+        QObject::connect(list, &QComboBox::activated, list,
+                         [dialog, id = item.id] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0); });
+        control = list;
     } else {
         control = MakeStatic(item, parent);
     }
@@ -104,7 +113,8 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     // Static texts, icons and frames let the mouse through to the dialog; the controls
     // that take it keep their moves to themselves. A frame holds controls, so it takes the
     // mouse and hands it on (moves too), which lets its controls take theirs.
-    const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;
+    const bool takesMouse = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr ||
+                            qobject_cast<QComboBox*>(control) != nullptr;
     if (dynamic_cast<CGroupBoxWidget*>(control) != nullptr)
         control->setMouseTracking(true);
     else
@@ -245,6 +255,8 @@ int CDialog::DoModal()
     const int result = window->RunModal();
 
     // The window goes before the object: controls bound to the program's objects lose their window.
+    SendMessage(WM_DESTROY);
+    state.timers.clear();
     state.itemWrappers.clear();
     state.controls.clear();
     state.items.clear();

@@ -3,6 +3,7 @@
 
 #include "platform/WinTypes.h"
 
+constexpr UINT WM_DESTROY = 0x0002; // the window is about to go: the last message it gets
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
@@ -13,11 +14,13 @@ constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_TIMER = 0x0113;    // wParam: the timer's id
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_APP = 0x8000;      // from here on, messages of the program's own
 
 // What a control tells its dialog with WM_NOTIFY; lParam points to the NMHDR, which
 // leads every notification's record.
@@ -59,6 +62,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr UINT ID_HELP = 0xE146;
 constexpr UINT BN_CLICKED = 0;
+constexpr UINT CBN_SELCHANGE = 1; // the user chose another entry of a combo box
 
 // WM_SETICON
 constexpr WPARAM ICON_SMALL = 0;
@@ -118,6 +122,11 @@ constexpr DWORD SS_TYPEMASK = 0x001F;
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_ICON = 0x0003;
 constexpr DWORD SS_NOPREFIX = 0x0080;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+
+// Combo boxes
+constexpr int CB_ERR = -1;
 
 constexpr WPARAM MAKEWPARAM(int low, int high)
 {

@@ -8,11 +8,12 @@
 #include <string>
 
 struct DLGITEMTEMPLATE {
-    const char* className; // "EDIT", "BUTTON", "STATIC" or "FOCUSAREA"; the style picks the kind within
+    const char* className; // "EDIT", "BUTTON", "STATIC", "COMBOBOX" or "FOCUSAREA"; the style picks the kind within
     int id;                // -1 for controls the program never addresses
     const char* text;      // UTF-8
     int iconId;            // the icon of an SS_ICON static, else 0
-    int x, y, cx, cy;      // dialog units
+    int x, y, cx, cy;      // dialog units; a combo box's height is its dropped list's, the box
+                           // itself is as tall as its font needs
     DWORD style;
 };
 

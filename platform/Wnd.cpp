@@ -8,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -61,6 +63,41 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     state.wParam = savedW;
     state.lParam = savedL;
     return result;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QWidget* widget = m_pState->widget;
+    if (widget == nullptr)
+        return FALSE;
+    // Queued to the widget's thread; Qt drops what is queued for a widget that is deleted.
+    QMetaObject::invokeMethod(widget, [this, message, wParam, lParam] { SendMessage(message, wParam, lParam); },
+                              Qt::QueuedConnection);
+    return TRUE;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse)
+{
+    QWidget* widget = m_pState->widget;
+    if (widget == nullptr)
+        return 0;
+    QPointer<QTimer>& timer = m_pState->timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(widget);
+        QObject::connect(timer, &QTimer::timeout, widget, [this, id] { SendMessage(WM_TIMER, id, 0); });
+    }
+    timer->start(static_cast<int>(std::min<UINT>(elapse, INT_MAX)));
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    const auto found = m_pState->timers.find(id);
+    if (found == m_pState->timers.end())
+        return FALSE;
+    delete found->second.data();
+    m_pState->timers.erase(found);
+    return TRUE;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -156,6 +193,8 @@ std::string CWnd::GetWindowText() const
         return edit->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text().toStdString();
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->currentText().toStdString();
     return widget->windowTitle().toStdString();
 }
 

@@ -29,6 +29,15 @@ public:
     // Delivers a message to this window at once: its tables first, then default handling.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Queues a message for the window and returns at once: the window's thread delivers
+    // it later, as it does the window's events. May be called from any thread while the
+    // window exists (a thread that posts must be done before WM_DESTROY's handler
+    // returns); a message still queued when the window goes is dropped. FALSE without a window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends WM_TIMER with `id` every `elapse` milliseconds until KillTimer; setting a
+    // running id again starts it anew. The id, or 0 without a window.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+    BOOL KillTimer(UINT_PTR id);
 
     BOOL IsIconic() const;
     std::string GetWindowText() const;

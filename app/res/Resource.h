@@ -6,6 +6,11 @@
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_TARNHOLD_DIALOG = 102;
+// The entries of the blue player's list, in its order: a person, then the computer's levels.
+constexpr int IDS_BLUE_PERSON = 103;
+constexpr int IDS_BLUE_EASY = 104;
+constexpr int IDS_BLUE_MEDIUM = 105;
+constexpr int IDS_BLUE_HARD = 106;
 constexpr int IDR_MAINFRAME = 128;   // the program icon
 constexpr int IDI_GREEN_RING = 129;  // player 1's mark
 constexpr int IDI_BLUE_CROSS = 130;  // player 2's mark
@@ -21,6 +26,7 @@ constexpr int IDC_APPLY = 1008;
 constexpr int IDC_GREEN_STARTS = 1009;
 constexpr int IDC_AUTOSCORE = 1010;
 constexpr int IDC_BOARD = 1011;      // the board's focus area: keyboard play and what a screen reader hears
+constexpr int IDC_BLUE_PLAYER = 1012; // who plays blue: a person or the computer at a level
 
 // Controls without an id, by their place in the main dialog's template.
 constexpr int kColumnsLabelItem = 10;
@@ -30,6 +36,7 @@ constexpr int kScoreGroupItem = 13;
 constexpr int kGreenIconItem = 14;
 constexpr int kBlueCrossItem = 15;
 constexpr int kStartSettingsItem = 16;
+constexpr int kBluePlayerGroupItem = 18;
 constexpr int kAboutIconItem = 0; // in the About box
 
 // Where the main dialog shows the board's top-left corner, in client pixels.

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 std::vector<QWidget*> DialogControls(QWidget* dialog)
 {
@@ -16,14 +17,29 @@ std::vector<QWidget*> DialogControls(QWidget* dialog)
     std::vector<QWidget*> controls;
     if (window == nullptr)
         return controls;
-    for (const QPointer<QWidget>& control : window->Owner()->GetState().items)
+    // A control of the dialog's own is read at the place in the tab order of the first tab
+    // stop it is or holds (a group box at its first control's); one without any is placed
+    // by where it lies.
+    const std::vector<QPointer<QWidget>>& items = window->Owner()->GetState().items; // in tab order
+    const auto firstTabStop = [&](const QWidget* control) {
+        for (size_t k = 0; k < items.size(); ++k)
+            if (items[k] != nullptr && (items[k]->focusPolicy() & Qt::TabFocus) != 0 &&
+                (items[k] == control || control->isAncestorOf(items[k])))
+                return k;
+        return items.size();
+    };
+    std::vector<std::pair<size_t, QWidget*>> ranked;
+    for (const QPointer<QWidget>& control : items)
         if (control != nullptr && control->parentWidget() == dialog)
-            controls.push_back(control);
-    std::vector<ReadingItem> items;
-    for (const QWidget* control : controls)
-        items.push_back({FromQRect(control->geometry()), (control->focusPolicy() & Qt::TabFocus) != 0});
+            ranked.emplace_back(firstTabStop(control), control);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ReadingItem> readingItems;
+    for (const auto& [rank, control] : ranked) {
+        controls.push_back(control);
+        readingItems.push_back({FromQRect(control->geometry()), rank < items.size()});
+    }
     std::vector<QWidget*> ordered;
-    for (const int index : AfxReadingOrder(items))
+    for (const int index : AfxReadingOrder(readingItems))
         ordered.push_back(controls[static_cast<size_t>(index)]);
     return ordered;
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -27,6 +28,7 @@ struct CWnd::State {
     std::vector<QPointer<QWidget>> items;                      // and all of them in template order
     mutable std::map<int, std::unique_ptr<CWnd>> itemWrappers; // what GetDlgItem hands out
     HICON icons[2] = {nullptr, nullptr};                       // small, big
+    std::map<UINT_PTR, QPointer<QTimer>> timers;               // by id; they go with the window
 
     QWidget* Control(int id) const
     {

@@ -21,7 +21,8 @@ void Flatten(const std::vector<AccessibleObject>& objects, int depth, std::vecto
 {
     for (const AccessibleObject& object : objects) {
         into.push_back({depth, object});
-        Flatten(object.children, depth + 1, into);
+        if (object.role != "ComboBox") // its list is read as its entries (ComboBoxReadsItsChoice)
+            Flatten(object.children, depth + 1, into);
     }
 }
 
@@ -79,6 +80,8 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             {1, "EditableText", "Score of the green player (ring)", true, false, true, "", "text, action SetFocus"},
             {1, "Graphic", "Blue cross", false, false, true, "", ""},
             {1, "EditableText", "Score of the blue player (cross)", true, false, true, "", "text, action SetFocus"},
+            {0, "Grouping", "Blue player", false, false, false, "", ""},
+            {1, "ComboBox", "Person", true, false, false, "", "action ShowMenu Press"}, // named by its choice
             {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, "", "action SetFocus"},
             {1, "ListItem", "Dot 1, 1. The arrow keys pick a line.", true, false, false, "", ""},
         };

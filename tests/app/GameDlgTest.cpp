@@ -37,7 +37,7 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(dialog.GetWindowText(), "Tarnhold 1.0 by Velmar");
         CRect client;
         dialog.GetClientRect(&client);
-        EXPECT_EQ(client, CRect(0, 0, 623, 458));
+        EXPECT_EQ(client, CRect(0, 0, 623, 518));
         EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_ROWS), "20");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_PEN_WIDTH), "2");
@@ -78,7 +78,10 @@ TEST(GameDialog, TextControlsAsWideAsTheirTextNeedsOthersAsTheTemplateSays)
             const CRect shown = AfxGetItemRect(&dialog, k);
             const std::string text = item.text;
             EXPECT_EQ(CPoint(shown.left, shown.top), CPoint(place.left, place.top)) << text;
-            EXPECT_EQ(shown.Height(), place.Height()) << text;
+            if (std::strcmp(item.className, "COMBOBOX") == 0) // the template gives its dropped list's height
+                EXPECT_LT(shown.Height(), place.Height() / 2) << "a combo box is as tall as its font needs";
+            else
+                EXPECT_EQ(shown.Height(), place.Height()) << text;
             const bool checkBox = (item.style & 0xF) == BS_AUTOCHECKBOX && std::strcmp(item.className, "BUTTON") == 0;
             const bool label = std::strcmp(item.className, "STATIC") == 0 && !text.empty();
             if (text == "Green player starts" || text == "x and y have same size") {

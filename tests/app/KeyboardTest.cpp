@@ -43,7 +43,7 @@ TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
         AfxSimulateKey(&dialog, VK_TAB, kChordShift);
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BOARD) << "Shift+Tab goes back onto the board";
         AfxSimulateKey(&dialog, VK_TAB, kChordShift);
-        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_SCORE2);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_BLUE_PLAYER);
     });
 }
 

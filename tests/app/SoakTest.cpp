@@ -33,13 +33,17 @@ long PeakMemoryKiB()
     return usage.ru_maxrss;
 }
 
-// The names of the objects that say they are focused, in reading order.
+// The names of the objects that say they are focused, in reading order. A combo box's
+// list is left out: Qt marks its chosen entry focused whether the list is dropped or not,
+// and a reader hears a list's entries only while it is dropped.
 std::vector<std::string> FocusedNames(const std::vector<AccessibleObject>& objects)
 {
     std::vector<std::string> names;
     for (const AccessibleObject& object : objects) {
         if (object.focused)
             names.push_back(object.name);
+        if (object.role == "ComboBox")
+            continue;
         for (const std::string& inside : FocusedNames(object.children))
             names.push_back(inside);
     }
@@ -131,7 +135,8 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             // item when it is the board) tells assistive technology it is focused, and
             // nothing does while the window does not have the keyboard.
             const std::vector<std::string> focused = FocusedNames(AfxAccessibleChildren(&dialog));
-            const size_t most = AfxGetFocusId(&dialog) == 0 ? 0 : AfxGetFocusId(&dialog) == IDC_BOARD ? 2 : 1;
+            const int focusId = AfxGetFocusId(&dialog);
+            const size_t most = focusId == 0 ? 0 : focusId == IDC_BOARD ? 2 : 1;
             ASSERT_LE(focused.size(), most) << "event " << event;
             if (!focused.empty()) {
                 ASSERT_EQ(focused.back(), AfxAccessibleFocus(&dialog).name) << "event " << event;

@@ -1,35 +1,13 @@
 // The engine's copy of a game plays by the board's rules: random games on both, with
 // either rule set and with AutoScore switched on while boxes have three sides, end every
 // move with the same scores and the same player to move.
+#include "app/BoardPosition.h"
 #include "engine/Position.h"
 #include "tests/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-
-namespace {
-
-// The engine's number of a board line.
-int EngineLine(const CBoard& board, const CPosition& position, int line)
-{
-    BoardDot from, to;
-    board.LineDots(line, from, to);
-    return position.LineBetween(from.column, from.row, to.column, to.row);
-}
-
-// A position with the board's claimed lines, its rules and its mover.
-CPosition CopyOf(const CBoard& board)
-{
-    CPosition position(board.GetColumns(), board.GetRows(), board.GetAutoScore() ? Rules::AutoScore : Rules::Standard,
-                       board.GetCurrentPlayer());
-    for (int line = 0; line < board.GetLineCount(); ++line)
-        if (board.GetLine(line).owner != 0)
-            position.SetClaimed(EngineLine(board, position, line));
-    return position;
-}
-
-} // namespace
 
 TEST(EnginePosition, PlaysAsTheBoardDoes)
 {
@@ -40,12 +18,12 @@ TEST(EnginePosition, PlaysAsTheBoardDoes)
         CBoard& board = fixture.board;
         const int switchAt = game % 3 == 0 ? -1 : static_cast<int>(random() % 20); // AutoScore off until then
         board.SetAutoScore(switchAt < 0);
-        CPosition position = CopyOf(board);
+        CPosition position = PositionOf(board);
         int scores[3] = {0, 0, 0};
         for (int move = 0;; ++move) {
             if (move == switchAt) {
                 board.SetAutoScore(true);
-                position = CopyOf(board); // the engine is handed the game as it stands
+                position = PositionOf(board); // the engine is handed the game as it stands
             }
             const std::vector<int> free = FreeLines(board);
             if (free.empty())

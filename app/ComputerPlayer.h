@@ -1,0 +1,46 @@
+// The computer's moves in a window. It chooses on a thread of its own, over its own copy
+// of the game, so the window answers meanwhile; when it has chosen, it posts the window a
+// message whose wParam is the ticket of that choice. Only the latest choice asked for is
+// ever taken: one stopped, or asked for again, never arrives.
+#pragma once
+
+#include "board/Board.h"
+#include "engine/Player.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+class CWnd;
+
+class CComputerPlayer {
+public:
+    CComputerPlayer(CWnd* window, UINT message);
+    ~CComputerPlayer();
+    CComputerPlayer(const CComputerPlayer&) = delete;
+    CComputerPlayer& operator=(const CComputerPlayer&) = delete;
+
+    // Starts choosing a line of the board's game for its current player; a choice in
+    // progress is stopped first. The same game, level and seed give the same line.
+    void Think(const CBoard& board, Level level, uint64_t seed);
+    // Stops the choice in progress, if any: its message never comes, or is not taken.
+    // Returns once its thread has ended, within milliseconds.
+    void Stop();
+    // A choice was asked for and its answer is not taken yet.
+    bool IsThinking() const;
+    // The line chosen, as the board numbers it, if `ticket` is the latest choice's and its
+    // answer was not taken yet; else -1.
+    int TakeAnswer(WPARAM ticket, const CBoard& board);
+
+private:
+    CWnd* m_pWindow;
+    UINT m_nMessage;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex; // guards what follows, shared with the thread
+    WPARAM m_nTicket = 0;       // the latest choice asked for
+    bool m_bThinking = false;
+    bool m_bAnswered = false;
+    int m_answerDots[4] = {0, 0, 0, 0}; // the chosen line's dots: x1, y1, x2, y2
+};

@@ -1,0 +1,251 @@
+// The computer as the blue player in the real dialog: its moves land as a click's would,
+// after its line shows, and nothing it chose for a game that changed since ever lands.
+#include "tests/app/DialogDriver.h"
+#include "app/BoardSpeech.h"
+#include "tests/support/BoardFixture.h"
+#include "render/BoardColours.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum BluePlayer { kPerson, kEasy, kMedium, kHard };
+const char* const kEntries[] = {"Person", "Computer, easy", "Computer, medium", "Computer, hard"};
+
+// Chooses an entry of the blue player's list as a person does: the list takes the
+// keyboard, and the arrow keys go up to its top and then down to the entry.
+void ChooseBluePlayer(CWnd& dialog, BluePlayer entry)
+{
+    AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+    for (int k = 0; k < 3; ++k)
+        AfxSimulateKey(&dialog, VK_UP);
+    for (int k = 0; k < entry; ++k)
+        AfxSimulateKey(&dialog, VK_DOWN);
+    ASSERT_EQ(dialog.GetDlgItemText(IDC_BLUE_PLAYER), kEntries[entry]);
+}
+
+// Runs the window until `done` holds or `ms` milliseconds have passed; whether it held.
+bool RunUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (Clock::now() > end)
+            return false;
+        AfxProcessEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void RunFor(int ms)
+{
+    RunUntil([] { return false; }, ms);
+}
+
+int ClaimedLines(const CBoard& board)
+{
+    return board.GetLineCount() - static_cast<int>(FreeLines(board).size());
+}
+
+bool GameOver(const CBoard& board)
+{
+    return FreeLines(board).empty();
+}
+
+// The computer's line, once it shows: held, selected and free.
+bool ComputerLineShows(const CBoard& board)
+{
+    return board.IsSelectionHeld() && board.GetSelectedLine() != -1;
+}
+
+std::string Announced(CGameDlg& dialog)
+{
+    const std::vector<AccessibleObject> objects = AfxAccessibleChildren(&dialog);
+    return !objects.empty() && objects.back().role == "Notification" ? objects.back().name : "";
+}
+
+// A new game of the given size, blue starting or not, by the panel.
+void NewGame(CGameDlg& dialog, const std::string& columns, const std::string& rows, bool blueStarts)
+{
+    SetCheck(dialog, IDC_GREEN_STARTS, !blueStarts);
+    StartGame(dialog, columns, rows);
+}
+
+} // namespace
+
+// Whole games against each level, with either rule set: the person clicks the first free
+// line; every move of the computer shows its line in blue before it is claimed, lands as
+// a click's claim would, and is said unasked in the words of a person's claim.
+TEST(Computer, PlaysWholeGamesAtEveryLevel)
+{
+    struct Case {
+        BluePlayer level;
+        bool autoScore;
+    };
+    const Case cases[] = {{kEasy, true}, {kMedium, false}, {kHard, true}, {kHard, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kEntries[c.level]) + (c.autoScore ? ", AutoScore" : ", standard"));
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            SetCheck(dialog, IDC_AUTOSCORE, c.autoScore);
+            NewGame(dialog, "3", "2", true);
+            ChooseBluePlayer(dialog, c.level);
+            int computerMoves = 0, movesAgain = 0;
+            while (!GameOver(board)) {
+                if (board.GetCurrentPlayer() == 1) {
+                    const int before = ClaimedLines(board);
+                    Click(dialog, LineMiddle(board, FreeLines(board).front()));
+                    ASSERT_GT(ClaimedLines(board), before) << "the person's click claims";
+                    continue;
+                }
+                ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); })) << "the computer chooses";
+                const int line = board.GetSelectedLine();
+                const Clock::time_point shown = Clock::now();
+                EXPECT_EQ(board.GetLine(line).owner, 0);
+                EXPECT_EQ(ScreenPixel(dialog, LineMiddle(board, line)), kPlayerColours[2]) << "its line lights in blue";
+                ASSERT_TRUE(RunUntil([&] { return board.GetLine(line).owner != 0; }));
+                EXPECT_GE(Clock::now() - shown, std::chrono::milliseconds(400)) << "it shows for half a second";
+                EXPECT_EQ(board.GetLine(line).owner, 2);
+                ++computerMoves;
+                const std::string said = Announced(dialog);
+                EXPECT_EQ(said.rfind("Blue, the computer, claimed the line from dot ", 0), 0u) << said;
+                EXPECT_NE(said.find(DescribeTurn(board)), std::string::npos) << said;
+                if (board.GetCurrentPlayer() == 2 && !GameOver(board))
+                    ++movesAgain;
+            }
+            EXPECT_GT(computerMoves, 0);
+            int green = 0, blue = 0;
+            board.GetScores(green, blue);
+            EXPECT_EQ(green + blue, 6);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), std::to_string(blue));
+            if (!c.autoScore && c.level != kEasy) {
+                EXPECT_GT(movesAgain, 0) << "by the standard rules it takes a box and moves again";
+            }
+        });
+    }
+}
+
+// What a person does while the computer is to move, and what the window does meanwhile.
+TEST(Computer, ThePersonWaitsWhileTheComputerIsToMove)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        NewGame(dialog, "4", "4", true);
+        ChooseBluePlayer(dialog, kMedium);
+        ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
+        const int shown = board.GetSelectedLine();
+        const int other = FreeLines(board).front() != shown ? FreeLines(board).front() : FreeLines(board).back();
+        // The pointer selects nothing and a click claims nothing.
+        MoveTo(dialog, LineMiddle(board, other));
+        EXPECT_EQ(board.GetSelectedLine(), shown);
+        Click(dialog, LineMiddle(board, other));
+        EXPECT_EQ(ClaimedLines(board), 2 * 4 + 2 * 4) << "only the border is claimed";
+        // The keyboard cursor moves and speaks its lines; Space says why nothing was claimed.
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AfxSimulateKey(&dialog, VK_RIGHT);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name.rfind("Line from dot 1, 1 to dot 2, 1, ", 0), 0u);
+        EXPECT_EQ(board.GetSelectedLine(), shown) << "the computer's line stays selected";
+        AfxSimulateKey(&dialog, VK_DOWN);
+        AfxSimulateKey(&dialog, VK_SPACE);
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: Blue, the computer, is to move.");
+        // Its move lands; then the person's keys claim again.
+        ASSERT_TRUE(RunUntil([&] { return board.GetCurrentPlayer() == 1; }));
+        EXPECT_EQ(board.GetLine(shown).owner, 2);
+        const int crossed = board.GetCrossedLine();
+        ASSERT_EQ(board.GetLine(crossed).owner, 0);
+        EXPECT_EQ(board.GetSelectedLine(), crossed) << "the cursor's line is selected again";
+        AfxSimulateKey(&dialog, VK_SPACE);
+        EXPECT_EQ(board.GetLine(crossed).owner, 1);
+    });
+}
+
+// Whatever changes the game, the rules or the window while the computer thinks or shows
+// its line, no move chosen before lands afterwards: a new game that green starts stays
+// untouched, and otherwise the computer makes exactly one move, chosen anew.
+TEST(Computer, NoStaleMove)
+{
+    struct Case {
+        const char* change;
+        bool whileShown; // else at once, while it thinks
+        std::function<void(CGameDlg&)> act;
+        int movesAfter;  // the computer's moves the game then shows
+    };
+    const auto newGreenGame = [](CGameDlg& dialog) { NewGame(dialog, "8", "8", false); };
+    const auto newBlueGame = [](CGameDlg& dialog) { NewGame(dialog, "8", "8", true); };
+    const auto apply = [](CGameDlg& dialog) { ClickControl(dialog, IDC_APPLY); };
+    const auto autoScoreOff = [](CGameDlg& dialog) {
+        SetCheck(dialog, IDC_AUTOSCORE, false);
+        ClickControl(dialog, IDC_APPLY);
+    };
+    const auto person = [](CGameDlg& dialog) { ChooseBluePlayer(dialog, kPerson); };
+    const auto resize = [](CGameDlg& dialog) { AfxSimulateResize(&dialog, 900, 700); };
+    const auto minimize = [](CGameDlg& dialog) {
+        dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        RunFor(800);
+        EXPECT_EQ(dialog.GetBoard().GetCurrentPlayer(), 2) << "no move while minimized";
+        dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    };
+    const auto about = [](CGameDlg& dialog) {
+        AfxRunWhenModal([&dialog](CWnd* box) {
+            RunFor(800);
+            EXPECT_EQ(dialog.GetBoard().GetCurrentPlayer(), 2) << "no move while the About box is open";
+            box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    };
+    const Case cases[] = {
+        {"new game, green starting", false, newGreenGame, 0}, {"new game, green starting", true, newGreenGame, 0},
+        {"new game, blue starting", false, newBlueGame, 1},   {"new game, blue starting", true, newBlueGame, 1},
+        {"Apply", false, apply, 1},                           {"Apply", true, apply, 1},
+        {"AutoScore off", true, autoScoreOff, 1},             {"Person", false, person, 0},
+        {"Person", true, person, 0},                          {"resize", true, resize, 1},
+        {"minimize", false, minimize, 1},                     {"minimize", true, minimize, 1},
+        {"About box", true, about, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.whileShown ? ", while its line shows" : ", while it thinks"));
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            // Hard plays games out on an 8 x 8 board: it thinks for a while.
+            NewGame(dialog, "8", "8", true);
+            ChooseBluePlayer(dialog, kHard);
+            if (c.whileShown) {
+                ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
+            }
+            const int border = 4 * 8;
+            ASSERT_EQ(ClaimedLines(board), border);
+            c.act(dialog);
+            // Whatever lands, lands within this time; then the person would be to move.
+            RunUntil([&] { return board.GetCurrentPlayer() == 1 && !board.IsSelectionHeld(); }, 5000);
+            RunFor(700);
+            EXPECT_EQ(ClaimedLines(board), border + c.movesAfter);
+            EXPECT_FALSE(board.IsSelectionHeld());
+        });
+    }
+}
+
+// Closing the window while the computer thinks ends the dialog at once and cleanly.
+TEST(Computer, ClosingWhileItThinks)
+{
+    for (const bool whileShown : {false, true}) {
+        CGameDlg* running = nullptr;
+        const int result = RunGameDialog([&](CGameDlg& dialog) {
+            running = &dialog;
+            NewGame(dialog, "8", "8", true);
+            ChooseBluePlayer(dialog, kHard);
+            if (whileShown) {
+                ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(dialog.GetBoard()); }));
+            }
+            dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_NE(running, nullptr);
+    }
+}
