@@ -154,6 +154,11 @@ std::string DescribeApply(const BoardSettings& before, const BoardSettings& afte
     return said.empty() ? "Nothing changed." : "Applied." + said;
 }
 
+std::string DescribePlayerChoice(int player, const std::string& choice)
+{
+    return std::string(Player(player).name) + " player: " + choice + ".";
+}
+
 std::string DescribeScoreBox(int player)
 {
     return std::string("Score of the ") + Player(player).colour + " player (" + Player(player).mark + ")";

@@ -35,6 +35,9 @@ std::string DescribeComputerToMove(const CBoard& board);
 std::string DescribeScoreBox(int player);
 std::string DescribeMark(int player);
 
+// Who now plays a player, as the panel's list names it: "Blue player: Computer, easy."
+std::string DescribePlayerChoice(int player, const std::string& choice);
+
 // What the dialog says of the panel's two buttons.
 struct BoardSettings {
     int penWidth;

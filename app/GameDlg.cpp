@@ -251,6 +251,11 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
 
 void CGameDlg::OnBluePlayerChange()
 {
+    const int entry = m_comboBluePlayer.GetCurSel();
+    if (entry == m_nBluePlayer || entry == CB_ERR)
+        return;
+    m_nBluePlayer = entry;
+    AfxAnnounce(this, DescribePlayerChoice(2, m_comboBluePlayer.GetWindowText()).c_str());
     LetComputerMove();
 }
 
@@ -280,10 +285,9 @@ void CGameDlg::OnTimer(UINT_PTR id)
 
 std::optional<Level> CGameDlg::ComputerLevel() const
 {
-    const int entry = m_comboBluePlayer.GetCurSel();
-    if (entry <= 0 || entry >= static_cast<int>(std::size(kEntryLevels)))
+    if (m_nBluePlayer <= 0 || m_nBluePlayer >= static_cast<int>(std::size(kEntryLevels)))
         return std::nullopt;
-    return kEntryLevels[entry];
+    return kEntryLevels[m_nBluePlayer];
 }
 
 bool CGameDlg::IsComputerToMove() const

@@ -48,7 +48,8 @@ protected:
     void OnBoardSetFocus(NMHDR* header, LRESULT* result);
     void OnBoardKillFocus(NMHDR* header, LRESULT* result);
     void OnBoardKeyDown(NMHDR* header, LRESULT* result);
-    // Who plays blue: the computer takes over at once when it is blue's move.
+    // Who plays blue: the computer takes over at once when it is blue's move. A listener
+    // hears the choice (a screen reader may say nothing of a closed list's new entry).
     void OnBluePlayerChange();
     // The computer's line has come (wParam: its ticket): it shows, then OnTimer claims it.
     LRESULT OnComputerChose(WPARAM ticket, LPARAM);
@@ -79,6 +80,7 @@ private:
     CComboBox m_comboBluePlayer;
     CWnd m_boardArea;
     CComputerPlayer m_computer;
+    int m_nBluePlayer = 0;    // the entry of the blue player's list in force: 0 a person
     int m_nComputerLine = -1; // the computer's line, shown until it is claimed
     uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;

@@ -80,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
                  return DescribeClaim(b, claim) + " " + DescribeTurn(b);
              },
              "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box. Blue to move. Green 0, Blue 1."},
+    Sentence{"TheComputerWinsOneBoxAndMovesAgain",
+             [](CBoard& b) {
+                 b.SetAutoScore(false);
+                 b.ClaimLine(SideIndex(b, kSideRight, 0, 0));
+                 return DescribeComputerClaim(b, b.ClaimLine(SideIndex(b, kSideBottom, 0, 0)));
+             },
+             "Blue, the computer, claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box. Blue to move. Green 0, Blue 1."},
+    Sentence{"TheComputerGivesTheLastChainAway",
+             [](CBoard& b) {
+                 b.ClaimLine(SideIndex(b, kSideRight, 2, 1)); // green: a border line, refused
+                 b.ClaimLine(SideIndex(b, kSideRight, 1, 1)); // green
+                 return DescribeComputerClaim(b, b.ClaimLine(SideIndex(b, kSideBottom, 0, 0)));
+             },
+             "Blue, the computer, claimed the line from dot 1, 2 to dot 2, 2. Green won 4 boxes. Every line is claimed. "
+             "Final score: Green 4, Blue 2."},
+    Sentence{"TheComputerIsToMove", [](CBoard& b) { b.ClaimLine(SideIndex(b, kSideRight, 1, 1)); return DescribeComputerToMove(b); },
+             "Nothing claimed: Blue, the computer, is to move."},
+    Sentence{"BluePlayerChosen", [](CBoard&) { return DescribePlayerChoice(2, "Computer, hard"); },
+             "Blue player: Computer, hard."},
     Sentence{"GreenWinsOneBox",
              [](CBoard& b) {
                  b.SetAutoScore(false);

@@ -107,7 +107,7 @@ hears("a box holding 2 is read as two, in the next group", ["Tab", "Tab", "Tab"]
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
 # Tab through the panel onto the board.
-hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 10,
+hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 11,
       "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.", "Green to move. Green 0, Blue 0.")
 hears("at the edge, that the cursor cannot go further", ["Up"],
       "Edge of the board: the cursor stays on dot 1, 1.")
@@ -129,7 +129,9 @@ hears("Enter claims as Space does", ["Return"],
       "Blue claimed the line from dot 3, 2 to dot 4, 2.", "Green to move. Green 0, Blue 1.")
 
 # Back to the panel: a new game of another size, a refused size, and Apply.
-hears("back from the board into the score group: the blue player's score", ["shift+Tab"],
+hears("back from the board into the blue player's group: the list of who plays blue and its choice", ["shift+Tab"],
+      "Blue player panel.", "Person combo box.")
+hears("back into the score group: the blue player's score", ["shift+Tab"],
       "Score panel.", "Score of the blue player (cross) read only text.", "1 selected.")
 said_after(*["shift+Tab"] * 9, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
 hears("Start new game tells of the new game and who moves first", ["space"],
@@ -146,7 +148,7 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "3")
 hears("Enter in a box applies and tells what it changed", ["Return"], "notification Applied. Pen width 3.")
 hears("where am I after the announcement: the box under the keyboard", ["KP_Enter"], "PenWidth text.", "3.")
 hears("a digit typed next is echoed", ["7"], "7")
-hears("the board of the new game", ["Tab"] * 6, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
+hears("the board of the new game", ["Tab"] * 7, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
 
 # Without AutoScore the fourth side wins the box, and its player moves again.
 said_after("Right", "Down")
@@ -156,6 +158,21 @@ hears("the other player picks the box's last side", ["Left"],
       "Line from dot 1, 2 to dot 2, 2, free. The box above has 3 sides. The box below has 1 side.")
 hears("the claim that wins a box, and the winner moves again", ["space"],
       "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box.", "Blue to move. Green 0, Blue 1.")
+
+# Blue played by the computer: chosen in the panel, it moves at once when it is blue's move,
+# and its move is said unasked where the keyboard is, in the words of a person's claim.
+hears("back to the list of who plays blue", ["shift+Tab"], "Blue player panel.", "Person combo box.")
+keys("Down")
+computer_claim = re.compile(r"notification Blue, the computer, claimed the line from dot \d+, \d+ to dot \d+, \d+\."
+                            r"( (Green|Blue) won \d+ box(es)?\.)* (Green|Blue) to move\. Green \d+, Blue \d+\.$")
+deadline = time.time() + 10
+while time.time() < deadline and not any(computer_claim.match(one.strip()) for one in speech()[heard_so_far:]):
+    time.sleep(0.1)
+heard = [one.strip() for one in said_after()]
+check("notification Blue player: Computer, easy." in heard, "the computer's level is said as it is chosen", heard)
+check(any(computer_claim.match(one) for one in heard),
+      "the computer's move is said unasked: its line, the boxes it won, whose turn and the scores", heard)
+hears("where am I: the list still has the keyboard", ["KP_Enter"], "Computer, easy combo box.")
 
 # Nothing of it was said as a label.
 check(not any(utterance.endswith(" label.") for utterance in speech()), "no board item is called a label")

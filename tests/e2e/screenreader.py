@@ -54,7 +54,9 @@ expected = [
     (1, "label", "PenWidth"), (1, "check box", "x and y have same size"), (1, "check box", "AutoScore"),
     (1, "push button", "Apply"), (0, "panel", "Score"), (1, "image", "Green ring"),
     (1, "text", "Score of the green player (ring)"), (1, "image", "Blue cross"),
-    (1, "text", "Score of the blue player (cross)"), (0, "canvas", "Board, 20 by 20 boxes"),
+    (1, "text", "Score of the blue player (cross)"), (0, "panel", "Blue player"), (1, "combo box", "Person"),
+    (2, "list", ""), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
+    (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"), (0, "canvas", "Board, 20 by 20 boxes"),
     (1, "list item", "Dot 1, 1. The arrow keys pick a line."),
 ]
 seen = [(depth, child.getRoleName(), child.name) for depth, _, _, child in tree]
@@ -135,7 +137,7 @@ def last_focused():
     return focused[-1] if focused else None
 
 
-keys(*["Tab"] * 10)
+keys(*["Tab"] * 11)
 check(last_focused() == "Dot 1, 1. The arrow keys pick a line.",
       "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
@@ -190,7 +192,7 @@ def focused_on_the_bus():
     return [child.name for _, _, _, child in walk(window) if "focused" in states(child)]
 
 
-keys("shift+Tab", *["shift+Tab"] * 5, "ctrl+a", "4", "Return")  # the PenWidth box, then Enter applies
+keys("shift+Tab", *["shift+Tab"] * 6, "ctrl+a", "4", "Return")  # the PenWidth box, then Enter applies
 check(any(event[0] == "object:state-changed:showing" and event[1].startswith("Applied. Pen width 4.") for event in heard),
       "Apply's announcement shows on the bus", heard[-5:])
 check(focused_on_the_bus() == ["PenWidth"], "after Apply by Enter the bus's focus is the PenWidth box", focused_on_the_bus())
