@@ -76,6 +76,42 @@ expect_pixel "$work/whole.png" $((cell / 2 + 1)) $((cell / 2 + 1)) "$BLACK" "bla
 expect_pixel "$work/whole.png" "$cell" $((cell / 2)) "$BLUE" "the middle line is blue"
 window_shot "$work/whole.png" "$work/window.png"
 
+# Against the computer: blue is "Computer, medium", picked from the list with the mouse and
+# the keys. In a 3 x 3 game green starts and claims a line that gives nothing; a click
+# while the computer is to move claims nothing (a line giving box (0, 0) its third side,
+# which the computer never claims while a line gives nothing), and it answers with one line.
+click "$GREEN_STARTS_X" "$GREEN_STARTS_Y" # on again
+click "$COLUMNS_X" "$COLUMNS_Y"
+keys ctrl+a
+type_text 3
+keys Tab
+keys ctrl+a
+type_text 3
+click "$START_NEW_GAME_X" "$START_NEW_GAME_Y"
+click "$BLUE_PLAYER_X" "$BLUE_PLAYER_Y"
+keys Down Down Return
+cell=$(( (CLIENT_WIDTH - BOARD_X) / 3 < (CLIENT_HEIGHT - BOARD_Y) / 3 ? (CLIENT_WIDTH - BOARD_X) / 3 : (CLIENT_HEIGHT - BOARD_Y) / 3 ))
+step=$((cell - 1)) # box k's left and top edges lie at k * step; a 2-pixel line covers the pixel after too
+inner_lines=() # the middles of the twelve inner lines, as "x y" in board pixels
+for k in 1 2; do
+  for r in 0 1 2; do
+    inner_lines+=("$((k * step + 1)) $((r * step + cell / 2))" "$((r * step + cell / 2)) $((k * step + 1))")
+  done
+done
+board_click $((step + 1)) $((step + cell / 2)) # the left side of the middle box: safe
+board_click $((step + 1)) $((cell / 2)) # while the computer is to move: a line it would never give
+sleep 2
+shoot "$work/computer.png"
+greens=0 blues=0
+for middle in "${inner_lines[@]}"; do
+  colour=$(board_pixel "$work/computer.png" $middle)
+  [ "$colour" = "$GREEN" ] && greens=$((greens + 1))
+  [ "$colour" = "$BLUE" ] && blues=$((blues + 1))
+done
+expect "the person's one line is green ($greens green inner lines)" [ "$greens" = 1 ]
+expect "the computer answered with one blue line ($blues blue inner lines)" [ "$blues" = 1 ]
+expect_pixel "$work/computer.png" $((step + 1)) $((cell / 2)) "$GREY" "the click while the computer was to move claimed nothing"
+
 # Escape ends the program.
 keys Escape
 await_exit
