@@ -1,6 +1,8 @@
 // The computer player: one move of each level on games of 5 x 5 to 1000 x 1000 boxes, half
-// played, and Hard's first move of a 4 x 4 game searched to the end.
+// played, Hard's first move of a 4 x 4 game searched to the end, and the window's copy of a game.
+#include "app/BoardPosition.h"
 #include "engine/Player.h"
+#include "tests/support/BoardFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +38,15 @@ BENCHMARK(BM_EngineMove)
     ->ArgsProduct({{0, 1, 2}, {5, 20, 200, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The copy of a 1000 x 1000 game the window hands the engine with each move.
+// The copy of a 1000 x 1000 game the window makes of its board for each of the computer's
+// moves, on the window's thread.
 void BM_EnginePositionCopy(benchmark::State& state)
 {
-    const CPosition position = HalfPlayed(1000, Rules::AutoScore);
+    PaintedBoard fixture(PaintedBoard::Sized(1000, 1000), false);
+    for (int line = 0; line < fixture.board.GetLineCount(); line += 2)
+        fixture.board.ClaimLine(line);
     for (auto _ : state) {
-        CPosition copy = position;
+        CPosition copy = PositionOf(fixture.board);
         benchmark::DoNotOptimize(copy.LineCount());
     }
 }

@@ -222,8 +222,9 @@ TEST(Computer, NoStaleMove)
             const int border = 4 * 8;
             ASSERT_EQ(ClaimedLines(board), border);
             c.act(dialog);
-            // Whatever lands, lands within this time; then the person would be to move.
-            RunUntil([&] { return board.GetCurrentPlayer() == 1 && !board.IsSelectionHeld(); }, 5000);
+            // Whatever is to land has landed once the computer is no longer to move; a stale
+            // move would land within the time after.
+            RunUntil([&] { return !board.IsSelectionHeld(); }, 5000);
             RunFor(700);
             EXPECT_EQ(ClaimedLines(board), border + c.movesAfter);
             EXPECT_FALSE(board.IsSelectionHeld());

@@ -1,6 +1,7 @@
 // Tens of thousands of random events through the real dialog, seeded and reproducible:
 // mouse moves and clicks anywhere, window sizes from 0 x 0 to 4000 x 3000, system
-// commands, the panel with every kind of text, and the board by keyboard. The game's invariants hold after each.
+// commands, the panel with every kind of text, who plays blue (the computer moving in
+// between), and the board by keyboard. The game's invariants hold after each.
 #include "tests/app/DialogDriver.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
@@ -94,12 +95,17 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                 AfxSimulateTyping(&dialog, kEdits[pick(3)], kPanelTexts[pick(static_cast<int>(std::size(kPanelTexts)))]);
             } else if (roll < 86) {
                 Click(dialog, ControlCentre(dialog, kCheckBoxes[pick(3)]));
-            } else if (roll < 93) {
+            } else if (roll < 92) {
                 Click(dialog, ControlCentre(dialog, IDC_APPLY));
+            } else if (roll < 93) {
+                // Who plays blue, by its list's keys: the computer then moves between events.
+                AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+                AfxSimulateKey(&dialog, pick(2) == 0 ? VK_UP : VK_DOWN);
             } else if (roll < 98) {
                 Click(dialog, ControlCentre(dialog, IDC_START_NEW_GAME));
                 newGame = true;
             } else if (pick(3) == 0) {
+                newGame = AfxGetFocusId(&dialog) == IDC_START_NEW_GAME; // Enter presses a focused button
                 AfxSimulateKey(&dialog, VK_RETURN);
             } else {
                 // The board by keyboard: it takes the focus now and then, and gets the
@@ -107,7 +113,9 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                 if (pick(8) == 0)
                     AfxSetFocus(&dialog, IDC_BOARD);
                 const int keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE, VK_RETURN};
-                AfxSimulateKey(&dialog, keys[pick(6)]);
+                const int key = keys[pick(6)];
+                newGame = AfxGetFocusId(&dialog) == IDC_START_NEW_GAME && (key == VK_SPACE || key == VK_RETURN);
+                AfxSimulateKey(&dialog, key);
             }
             // Paints run as the event loop gets to them; a person's events come faster than
             // the screen updates, so several events share one paint.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace {
@@ -156,4 +157,18 @@ TEST(EngineLevels, MatchesShowTheirOrder)
     EXPECT_GE(share(medium, easy, 40), 0.75);
     EXPECT_GE(share(medium, any, 40), 0.9);
     EXPECT_GE(share(hard, medium, 8), 0.75);
+}
+
+// A choice told to stop gives no answer to take: the search of the last 24 lines returns
+// no line once the flag is up, and the same position unstopped gets its line.
+TEST(EngineHard, StopsWhenTold)
+{
+    std::mt19937 random(7);
+    const CPosition position = RandomPosition(5, 5, Rules::Standard, CSolver::kMaxFreeLines, random);
+    std::atomic<bool> stop{true};
+    EXPECT_EQ(ChooseLine(position, Level::Hard, 1, &stop), -1) << "stopped before it began";
+    CSolver stopped(position, &stop);
+    EXPECT_EQ(stopped.BestLine(), -1);
+    stop = false;
+    EXPECT_NE(ChooseLine(position, Level::Hard, 1, &stop), -1) << "and answers when not stopped";
 }
