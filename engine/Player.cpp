@@ -15,6 +15,7 @@ struct LineEffect {
     int line;
     int takes; // boxes the mover completes and keeps (standard rules)
     int gives; // boxes that then go to the opponent
+    int sides; // claimed sides of the boxes beside it, before it
 };
 
 // Boxes with two claimed sides joined through their free lines: a chain or a loop that
@@ -60,12 +61,13 @@ std::vector<LineEffect> Effects(const CPosition& position)
     CChains chains(position);
     std::vector<LineEffect> effects;
     for (const int line : position.FreeLines()) {
-        LineEffect effect{line, 0, 0};
+        LineEffect effect{line, 0, 0, 0};
         int boxes[2];
         const int count = position.BoxesOfLine(line, boxes);
         int roots[2] = {-1, -1};
         for (int k = 0; k < count; ++k) {
             const int sides = position.ClaimedSides(boxes[k]);
+            effect.sides += sides;
             if (sides == 3) {
                 effect.takes += 1;
             } else if (sides == 2) {
@@ -94,17 +96,26 @@ int Pick(const std::vector<int>& lines, std::mt19937_64& random)
 }
 
 // The lines that give nothing away, those that take the most, and those that give the least.
+// Of the lines that give nothing, those beside boxes with the most sides build up the
+// chains: the board comes to its end game sooner and the level that hands the chains over
+// in the best order gains by it.
 struct Choices {
-    std::vector<int> safe, takeMost, giveLeast;
+    std::vector<int> safe, takeMost, giveLeast, buildMost;
 };
 
 Choices Sort(const std::vector<LineEffect>& effects)
 {
     Choices choices;
-    int most = 0, least = 0;
+    int most = 0, least = 0, mostSides = 0;
     for (const LineEffect& e : effects) {
         if (e.gives == 0 && e.takes == 0)
             choices.safe.push_back(e.line);
+        if (e.gives == 0 && e.takes == 0 && e.sides >= mostSides) {
+            if (e.sides > mostSides)
+                choices.buildMost.clear();
+            mostSides = e.sides;
+            choices.buildMost.push_back(e.line);
+        }
         if (e.takes > 0 && e.gives == 0 && e.takes >= most) {
             if (e.takes > most)
                 choices.takeMost.clear();
@@ -126,8 +137,8 @@ int Medium(const std::vector<LineEffect>& effects, std::mt19937_64& random)
     const Choices choices = Sort(effects);
     if (!choices.takeMost.empty())
         return Pick(choices.takeMost, random);
-    if (!choices.safe.empty())
-        return Pick(choices.safe, random);
+    if (!choices.buildMost.empty())
+        return Pick(choices.buildMost, random);
     if (!choices.giveLeast.empty())
         return Pick(choices.giveLeast, random);
     return effects.front().line;
@@ -138,7 +149,7 @@ int Easy(const std::vector<LineEffect>& effects, std::mt19937_64& random)
     const Choices choices = Sort(effects);
     if (!choices.takeMost.empty() && random() % 2 == 0)
         return Pick(choices.takeMost, random);
-    if (!choices.safe.empty() && random() % 10 < 7)
+    if (!choices.safe.empty() && random() % 10 < 6)
         return Pick(choices.safe, random);
     return effects[static_cast<size_t>(random() % effects.size())].line;
 }
@@ -171,19 +182,14 @@ bool IsStopped(const std::atomic<bool>* stop)
     return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
 
-int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random,
-                     const std::atomic<bool>* stop)
+// Of the candidates, the line whose games played out from it end best for the mover; -1
+// where the board is too large for enough such games.
+int BestPlayedOut(const CPosition& position, const std::vector<int>& candidates, size_t freeLines,
+                  std::mt19937_64& random, const std::atomic<bool>* stop)
 {
-    const Choices choices = Sort(effects);
-    if (!choices.takeMost.empty())
-        return Pick(choices.takeMost, random);
-    std::vector<int> candidates = choices.safe;
-    if (candidates.empty())
-        for (const LineEffect& effect : effects)
-            candidates.push_back(effect.line);
-    const long long games = kPlayedOutMoves / (static_cast<long long>(candidates.size()) * static_cast<long long>(effects.size()));
-    if (candidates.size() == 1 || games < kFewestGamesALine || position.LineCount() > kMostLinesPlayedOut)
-        return Medium(effects, random);
+    const long long games = kPlayedOutMoves / (static_cast<long long>(candidates.size()) * static_cast<long long>(freeLines));
+    if (games < kFewestGamesALine || position.LineCount() > kMostLinesPlayedOut)
+        return -1;
     const int mover = position.Mover();
     int best = candidates.front();
     long long bestTotal = 0;
@@ -202,6 +208,20 @@ int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& e
     return best;
 }
 
+int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random,
+                     const std::atomic<bool>* stop)
+{
+    const Choices choices = Sort(effects);
+    if (!choices.takeMost.empty())
+        return Pick(choices.takeMost, random);
+    std::vector<int> candidates = choices.safe;
+    if (candidates.empty())
+        for (const LineEffect& effect : effects)
+            candidates.push_back(effect.line);
+    const int best = candidates.size() > 1 ? BestPlayedOut(position, candidates, effects.size(), random, stop) : -1;
+    return best != -1 ? best : Medium(effects, random);
+}
+
 } // namespace
 
 int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std::atomic<bool>* stop)
@@ -209,8 +229,15 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std:
     std::mt19937_64 random(seed);
     if (level == Level::Hard) {
         CSolver solver(position, stop);
-        if (solver.CanSolve())
-            return solver.BestLine();
+        if (solver.CanSolve()) {
+            // Of the lines that keep the best outcome, the one that plays out best against
+            // a player who takes whatever it is offered.
+            const std::vector<int> best = solver.BestLines();
+            if (best.size() <= 1)
+                return best.empty() ? -1 : best.front();
+            const int played = BestPlayedOut(position, best, static_cast<size_t>(solver.FreeLines()), random, stop);
+            return played != -1 ? played : best.front();
+        }
     }
     const std::vector<LineEffect> effects = Effects(position);
     if (effects.empty())

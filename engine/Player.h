@@ -2,12 +2,15 @@
 //
 // - Easy gives nothing away most of the time, but not always, and takes boxes only now
 //   and then.
-// - Medium never gives a box away while a line gives nothing, gives the least it can
-//   when every line gives something, and (standard rules) takes what it is offered.
-// - Hard plays perfectly once at most CSolver::kMaxFreeLines lines are free; before that
-//   it plays each line it would choose (as Medium chooses them: a line that gives nothing
-//   while there is one) out to the end many times, Medium on both sides, and picks the
-//   line that did best. On boards too large for enough such games it plays as Medium.
+// - Medium never gives a box away while a line gives nothing (of those it picks one beside
+//   boxes with the most sides, building the chains up), gives the least it can when every
+//   line gives something, and (standard rules) takes what it is offered.
+// - Hard plays perfectly once at most CSolver::kMaxFreeLines lines are free, and of the
+//   lines that keep the best outcome it takes the one that does best in games played out
+//   against Medium; before that it plays each line it would choose (as Medium chooses
+//   them: a line that gives nothing while there is one) out to the end many times, Medium
+//   on both sides, and picks the line that did best. On boards too large for enough such
+//   games it plays as Medium.
 #pragma once
 
 #include "engine/Position.h"

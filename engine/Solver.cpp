@@ -150,13 +150,16 @@ int CSolver::ValueAfter(int line)
     return step.gain + (step.again ? rest : -rest);
 }
 
-int CSolver::BestLine()
+std::vector<int> CSolver::BestLines()
 {
+    std::vector<int> best;
     if (!CanSolve() || m_nLines == 0)
-        return -1;
-    const int best = Value();
+        return best;
+    const int value = Value();
     for (const int line : m_lines)
-        if (ValueAfter(line) == best && !m_bStopped)
-            return line;
-    return m_bStopped ? -1 : m_lines.front();
+        if (ValueAfter(line) == value)
+            best.push_back(line);
+    if (m_bStopped)
+        best.clear();
+    return best;
 }

@@ -14,13 +14,15 @@ public:
     static constexpr int kMaxFreeLines = 24;
 
     // Once `stop` (if given) turns true, the search ends within a few thousand positions
-    // and its answers mean nothing: BestLine returns -1.
+    // and its answers mean nothing: BestLines returns none.
     explicit CSolver(const CPosition& position, const std::atomic<bool>* stop = nullptr);
     bool CanSolve() const { return m_nLines <= kMaxFreeLines; }
+    int FreeLines() const { return m_nLines; }
     // The value with best play; 0 when nothing is free. Only when CanSolve().
     int Value();
-    // A free line that keeps the best value (the first in line order), or -1 (also when stopped).
-    int BestLine();
+    // Every free line that keeps the best value, in line order; none when nothing is free
+    // or the search was stopped.
+    std::vector<int> BestLines();
     // The value after the mover plays a given free line (its result included), for tests.
     int ValueAfter(int line);
 

@@ -168,7 +168,7 @@ TEST(EngineHard, StopsWhenTold)
     std::atomic<bool> stop{true};
     EXPECT_EQ(ChooseLine(position, Level::Hard, 1, &stop), -1) << "stopped before it began";
     CSolver stopped(position, &stop);
-    EXPECT_EQ(stopped.BestLine(), -1);
+    EXPECT_TRUE(stopped.BestLines().empty());
     stop = false;
     EXPECT_NE(ChooseLine(position, Level::Hard, 1, &stop), -1) << "and answers when not stopped";
 }
