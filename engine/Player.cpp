@@ -56,11 +56,23 @@ private:
     std::vector<int> m_size;
 };
 
-std::vector<LineEffect> Effects(const CPosition& position)
+bool IsStopped(const std::atomic<bool>* stop)
 {
+    return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+// Every free line's effect; none once `stop` (if given) turns true, which is looked at
+// every so many lines: on the largest boards this takes a tenth of a second.
+std::vector<LineEffect> Effects(const CPosition& position, const std::atomic<bool>* stop = nullptr)
+{
+    constexpr size_t kLinesBetweenLooks = 1 << 16;
     CChains chains(position);
     std::vector<LineEffect> effects;
-    for (const int line : position.FreeLines()) {
+    const std::vector<int> freeLines = position.FreeLines();
+    for (size_t k = 0; k < freeLines.size(); ++k) {
+        if (k % kLinesBetweenLooks == 0 && IsStopped(stop))
+            return {};
+        const int line = freeLines[k];
         LineEffect effect{line, 0, 0, 0};
         int boxes[2];
         const int count = position.BoxesOfLine(line, boxes);
@@ -177,11 +189,6 @@ int PlayOut(CPosition position, int mover, std::mt19937_64& random)
     return net;
 }
 
-bool IsStopped(const std::atomic<bool>* stop)
-{
-    return stop != nullptr && stop->load(std::memory_order_relaxed);
-}
-
 // Of the candidates, the line whose games played out from it end best for the mover; -1
 // where the board is too large for enough such games.
 int BestPlayedOut(const CPosition& position, const std::vector<int>& candidates, size_t freeLines,
@@ -239,7 +246,7 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std:
             return played != -1 ? played : best.front();
         }
     }
-    const std::vector<LineEffect> effects = Effects(position);
+    const std::vector<LineEffect> effects = Effects(position, stop);
     if (effects.empty())
         return -1;
     if (level == Level::Hard)

@@ -8,10 +8,9 @@ CPosition::CPosition(int columns, int rows, Rules rules, int mover)
       m_claimed(static_cast<size_t>((rows + 1) * columns + rows * (columns + 1)), 0),
       m_sides(static_cast<size_t>(columns * rows), 0)
 {
-    std::vector<int> touched;
     for (int line = 0; line < LineCount(); ++line)
         if (IsBorder(line))
-            ClaimAndNote(line, touched);
+            ClaimAndNote(line, nullptr);
 }
 
 int CPosition::LineBetween(int x1, int y1, int x2, int y2) const
@@ -93,12 +92,11 @@ bool CPosition::SetClaimed(int line)
 {
     if (line < 0 || line >= LineCount() || m_claimed[static_cast<size_t>(line)])
         return false;
-    std::vector<int> touched;
-    ClaimAndNote(line, touched);
+    ClaimAndNote(line, nullptr);
     return true;
 }
 
-void CPosition::ClaimAndNote(int line, std::vector<int>& touched)
+void CPosition::ClaimAndNote(int line, std::vector<int>* touched)
 {
     m_claimed[static_cast<size_t>(line)] = 1;
     int boxes[2];
@@ -106,7 +104,8 @@ void CPosition::ClaimAndNote(int line, std::vector<int>& touched)
         uint8_t& sides = m_sides[static_cast<size_t>(boxes[k])];
         m_nThreeSided += (sides == 2 ? 1 : 0) - (sides == 3 ? 1 : 0);
         ++sides;
-        touched.push_back(boxes[k]);
+        if (touched != nullptr)
+            touched->push_back(boxes[k]);
     }
 }
 
@@ -116,7 +115,7 @@ MoveResult CPosition::Play(int line)
     if (line < 0 || line >= LineCount() || IsClaimed(line))
         return result;
     std::vector<int> touched;
-    ClaimAndNote(line, touched);
+    ClaimAndNote(line, &touched);
     int completed = 0; // boxes the line itself completed
     for (const int box : touched)
         completed += ClaimedSides(box) == 4 ? 1 : 0;
@@ -148,7 +147,7 @@ MoveResult CPosition::Play(int line)
             for (const int side : sides)
                 if (!IsClaimed(side)) {
                     std::vector<int> next;
-                    ClaimAndNote(side, next);
+                    ClaimAndNote(side, &next);
                     for (const int neighbour : next) {
                         const int claimedSides = ClaimedSides(neighbour);
                         chained += claimedSides == 4 ? 1 : 0;

@@ -64,7 +64,8 @@ public:
     MoveResult Play(int line);
 
 private:
-    void ClaimAndNote(int line, std::vector<int>& touched);
+    // Marks a line claimed and counts it on its boxes, which go into `touched` if given.
+    void ClaimAndNote(int line, std::vector<int>* touched);
 
     int m_nColumns;
     int m_nRows;

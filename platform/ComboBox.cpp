@@ -39,9 +39,3 @@ int CComboBox::GetCurSel() const
     const QComboBox* list = ListOf(*this);
     return list == nullptr || list->currentIndex() < 0 ? CB_ERR : list->currentIndex();
 }
-
-int CComboBox::GetCount() const
-{
-    const QComboBox* list = ListOf(*this);
-    return list == nullptr ? 0 : list->count();
-}

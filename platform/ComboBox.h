@@ -13,5 +13,4 @@ public:
     int SetCurSel(int index);
     // The chosen entry's index, or CB_ERR for none.
     int GetCurSel() const;
-    int GetCount() const;
 };

@@ -47,6 +47,16 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "0");
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_COLUMNS);
+        // A person plays blue until the list says otherwise; its group lies below the scores.
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_BLUE_PLAYER), "Person");
+        EXPECT_FALSE(dialog.GetBoard().IsSelectionHeld());
+        const CRect scores = AfxGetItemRect(&dialog, kScoreGroupItem);
+        const CRect bluePlayer = AfxGetItemRect(&dialog, kBluePlayerGroupItem);
+        EXPECT_GT(bluePlayer.top, scores.bottom);
+        EXPECT_LT(bluePlayer.bottom, client.bottom);
+        CRect list = AfxGetControlRect(&dialog, IDC_BLUE_PLAYER);
+        list.IntersectRect(list, bluePlayer);
+        EXPECT_EQ(list, AfxGetControlRect(&dialog, IDC_BLUE_PLAYER)) << "the list lies inside its group";
         // The board keeps its 20-pixel cells from (180, 15) whatever the window's size.
         EXPECT_EQ(dialog.GetBoard().GetCellWidth(), 20);
         EXPECT_EQ(dialog.GetBoard().GetBoardRect(), CRect(180, 15, 562, 397));

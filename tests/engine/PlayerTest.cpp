@@ -159,8 +159,9 @@ TEST(EngineLevels, MatchesShowTheirOrder)
     EXPECT_GE(share(hard, medium, 8), 0.75);
 }
 
-// A choice told to stop gives no answer to take: the search of the last 24 lines returns
-// no line once the flag is up, and the same position unstopped gets its line.
+// A choice told to stop gives no answer to take: the search of the last 24 lines and the
+// look at every line of the largest board return none once the flag is up, and the same
+// position unstopped gets its line.
 TEST(EngineHard, StopsWhenTold)
 {
     std::mt19937 random(7);
@@ -169,6 +170,8 @@ TEST(EngineHard, StopsWhenTold)
     EXPECT_EQ(ChooseLine(position, Level::Hard, 1, &stop), -1) << "stopped before it began";
     CSolver stopped(position, &stop);
     EXPECT_TRUE(stopped.BestLines().empty());
+    const CPosition largest(1000, 1000, Rules::AutoScore, 1);
+    EXPECT_EQ(ChooseLine(largest, Level::Medium, 1, &stop), -1) << "nor does a level's look at every line";
     stop = false;
     EXPECT_NE(ChooseLine(position, Level::Hard, 1, &stop), -1) << "and answers when not stopped";
 }
