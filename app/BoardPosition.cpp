@@ -1,11 +1,5 @@
 #include "app/BoardPosition.h"
 
-int EngineLine(const CBoard& board, const CPosition& position, int line)
-{
-    BoardDot from, to;
-    return board.LineDots(line, from, to) ? position.LineBetween(from.column, from.row, to.column, to.row) : -1;
-}
-
 int BoardLine(const CBoard& board, const CPosition& position, int line)
 {
     if (line < 0 || line >= position.LineCount())

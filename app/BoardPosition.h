@@ -4,8 +4,6 @@
 #include "board/Board.h"
 #include "engine/Position.h"
 
-// The engine's number of a board line, or -1.
-int EngineLine(const CBoard& board, const CPosition& position, int line);
 // The board's number of an engine line, or -1.
 int BoardLine(const CBoard& board, const CPosition& position, int line);
 // A copy of the board's game: its size, claimed lines, rules and mover.

@@ -79,10 +79,7 @@ std::string DescribeBoard(const CBoard& board)
 
 std::string DescribeTurn(const CBoard& board)
 {
-    // Every line is claimed exactly when every box is won: a box is won once its four sides are.
-    int score1 = 0, score2 = 0;
-    board.GetScores(score1, score2);
-    if (score1 + score2 == board.GetColumns() * board.GetRows())
+    if (board.IsGameOver())
         return "Every line is claimed. Final score: " + Scores(board) + ".";
     return std::string(Player(board.GetCurrentPlayer()).name) + " to move. " + Scores(board) + ".";
 }

@@ -18,9 +18,13 @@ namespace {
 constexpr UINT WM_COMPUTER_CHOSE = WM_APP + 1;
 constexpr UINT_PTR kComputerLineTimer = 1;
 
-// The blue player's list: its entries in order, and the computer's level of each.
-constexpr int kBluePlayerEntries[] = {IDS_BLUE_PERSON, IDS_BLUE_EASY, IDS_BLUE_MEDIUM, IDS_BLUE_HARD};
-constexpr Level kEntryLevels[] = {Level::Easy, Level::Easy, Level::Medium, Level::Hard}; // the first is unused
+// The blue player's list, in its order: each entry's text and the computer's level, if the computer plays.
+struct BluePlayerEntry {
+    int text;
+    std::optional<Level> computer;
+};
+constexpr BluePlayerEntry kBluePlayers[] = {
+    {IDS_BLUE_PERSON, std::nullopt}, {IDS_BLUE_EASY, Level::Easy}, {IDS_BLUE_MEDIUM, Level::Medium}, {IDS_BLUE_HARD, Level::Hard}};
 
 uint64_t NewGameSeed()
 {
@@ -90,9 +94,9 @@ BOOL CGameDlg::OnInitDialog()
     m_editScore2.SetAccessibleName(DescribeScoreBox(2).c_str());
     AfxSetItemAccessibleName(this, kGreenIconItem, DescribeMark(1).c_str());
     AfxSetItemAccessibleName(this, kBlueCrossItem, DescribeMark(2).c_str());
-    for (const int entry : kBluePlayerEntries) {
+    for (const BluePlayerEntry& entry : kBluePlayers) {
         std::string text;
-        AfxLoadString(static_cast<UINT>(entry), text);
+        AfxLoadString(static_cast<UINT>(entry.text), text);
         m_comboBluePlayer.AddString(text.c_str());
     }
     m_comboBluePlayer.SetCurSel(0);
@@ -118,9 +122,11 @@ void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         // The game waits while the About box is open: the computer moves once it closes.
+        m_bAboutOpen = true;
         StopComputer();
         CAboutDlg about;
         about.DoModal();
+        m_bAboutOpen = false;
         LetComputerMove();
     } else {
         Default();
@@ -173,7 +179,7 @@ void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
     Default();
     m_board.FitToWindow();
     PlaceBoardArea();
-    // The computer's move waits while the window is minimized.
+    // The computer's move waits while the window is minimized, and goes on when it is not.
     if (nType == SIZE_MINIMIZED)
         StopComputer();
     else if (IsComputerToMove() && !m_computer.IsThinking() && m_nComputerLine == -1)
@@ -183,10 +189,9 @@ void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 void CGameDlg::OnApply()
 {
     const BoardSettings before = BoardSettings::Of(m_board);
-    // The computer chooses again: the rules it chose by may have changed.
-    StopComputer();
     ApplyPanel();
     AfxAnnounce(this, DescribeApply(before, BoardSettings::Of(m_board)).c_str());
+    // The computer chooses again: the rules it chose by may have changed.
     LetComputerMove();
 }
 
@@ -204,7 +209,6 @@ void CGameDlg::OnStartNewGame()
     const int columns = static_cast<int>(GetDlgItemInt(IDC_COLUMNS, nullptr, TRUE));
     const int rows = static_cast<int>(GetDlgItemInt(IDC_ROWS, nullptr, TRUE));
     const int startPlayer = IsDlgButtonChecked(IDC_GREEN_STARTS) != BST_UNCHECKED ? 1 : 2;
-    StopComputer();
     const bool started = m_board.NewGame(columns, rows, startPlayer);
     if (started)
         m_nGameSeed = NewGameSeed();
@@ -252,7 +256,7 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
 void CGameDlg::OnBluePlayerChange()
 {
     const int entry = m_comboBluePlayer.GetCurSel();
-    if (entry == m_nBluePlayer || entry == CB_ERR)
+    if (entry == m_nBluePlayer || entry < 0 || entry >= static_cast<int>(std::size(kBluePlayers)))
         return;
     m_nBluePlayer = entry;
     AfxAnnounce(this, DescribePlayerChoice(2, m_comboBluePlayer.GetWindowText()).c_str());
@@ -285,17 +289,12 @@ void CGameDlg::OnTimer(UINT_PTR id)
 
 std::optional<Level> CGameDlg::ComputerLevel() const
 {
-    if (m_nBluePlayer <= 0 || m_nBluePlayer >= static_cast<int>(std::size(kEntryLevels)))
-        return std::nullopt;
-    return kEntryLevels[m_nBluePlayer];
+    return kBluePlayers[m_nBluePlayer].computer;
 }
 
 bool CGameDlg::IsComputerToMove() const
 {
-    int score1 = 0, score2 = 0;
-    m_board.GetScores(score1, score2);
-    const bool gameOver = score1 + score2 == m_board.GetColumns() * m_board.GetRows();
-    return ComputerLevel().has_value() && m_board.GetCurrentPlayer() == 2 && !gameOver;
+    return ComputerLevel().has_value() && m_board.GetCurrentPlayer() == 2 && !m_board.IsGameOver();
 }
 
 void CGameDlg::LetComputerMove()
@@ -306,8 +305,8 @@ void CGameDlg::LetComputerMove()
         return;
     }
     m_board.HoldSelection(-1);
-    // Minimized, the window waits: the computer chooses when it is shown again.
-    if (!IsIconic())
+    // Minimized or behind the About box, the game waits: the computer chooses when it goes on.
+    if (!IsIconic() && !m_bAboutOpen)
         m_computer.Think(m_board, *ComputerLevel(), m_nGameSeed);
 }
 

@@ -81,6 +81,7 @@ private:
     CWnd m_boardArea;
     CComputerPlayer m_computer;
     int m_nBluePlayer = 0;    // the entry of the blue player's list in force: 0 a person
+    bool m_bAboutOpen = false; // the game waits meanwhile
     int m_nComputerLine = -1; // the computer's line, shown until it is claimed
     uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;

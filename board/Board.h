@@ -105,6 +105,9 @@ public:
     bool GetAutoScore() const { return m_bAutoScore; }
     void SetAutoScore(bool autoScore) { m_bAutoScore = autoScore; }
     void GetScores(int& player1, int& player2) const;
+    // Every box is won, which is exactly when every line is claimed (a box is won once its
+    // four sides are): the game is over. A board without a game is over too.
+    bool IsGameOver() const { return m_nScores[0] + m_nScores[1] == m_nColumns * m_nRows; }
     int GetCurrentPlayer() const { return m_nCurrentPlayer; }
     // The selected line: the free line under the pointer or the one the keyboard cursor
     // crossed, -1 for none. A claim leaves it on its line, now claimed.

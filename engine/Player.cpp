@@ -69,10 +69,10 @@ std::vector<LineEffect> Effects(const CPosition& position, const std::atomic<boo
     CChains chains(position);
     std::vector<LineEffect> effects;
     const std::vector<int> freeLines = position.FreeLines();
-    for (size_t k = 0; k < freeLines.size(); ++k) {
-        if (k % kLinesBetweenLooks == 0 && IsStopped(stop))
+    for (size_t index = 0; index < freeLines.size(); ++index) {
+        if (index % kLinesBetweenLooks == 0 && IsStopped(stop))
             return {};
-        const int line = freeLines[k];
+        const int line = freeLines[index];
         LineEffect effect{line, 0, 0, 0};
         int boxes[2];
         const int count = position.BoxesOfLine(line, boxes);
@@ -107,10 +107,10 @@ int Pick(const std::vector<int>& lines, std::mt19937_64& random)
     return lines[static_cast<size_t>(random() % lines.size())];
 }
 
-// The lines that give nothing away, those that take the most, and those that give the least.
-// Of the lines that give nothing, those beside boxes with the most sides build up the
-// chains: the board comes to its end game sooner and the level that hands the chains over
-// in the best order gains by it.
+// The lines that give nothing away, those that take the most, those that give the least,
+// and of the lines that give nothing those beside the boxes with the most sides: they build
+// the chains up, so the game comes to its end sooner, where the level that hands the
+// chains over in the better order gains.
 struct Choices {
     std::vector<int> safe, takeMost, giveLeast, buildMost;
 };

@@ -194,6 +194,7 @@ TEST(Computer, NoStaleMove)
     };
     const auto about = [](CGameDlg& dialog) {
         AfxRunWhenModal([&dialog](CWnd* box) {
+            AfxSimulateResize(&dialog, 900, 700); // the window behind it may still be resized
             RunFor(800);
             EXPECT_EQ(dialog.GetBoard().GetCurrentPlayer(), 2) << "no move while the About box is open";
             box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
