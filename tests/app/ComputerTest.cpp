@@ -49,16 +49,6 @@ void RunFor(int ms)
     RunUntil([] { return false; }, ms);
 }
 
-int ClaimedLines(const CBoard& board)
-{
-    return board.GetLineCount() - static_cast<int>(FreeLines(board).size());
-}
-
-bool GameOver(const CBoard& board)
-{
-    return FreeLines(board).empty();
-}
-
 // The computer's line, once it shows: held, selected and free.
 bool ComputerLineShows(const CBoard& board)
 {
@@ -98,7 +88,7 @@ TEST(Computer, PlaysWholeGamesAtEveryLevel)
             NewGame(dialog, "3", "2", true);
             ChooseBluePlayer(dialog, c.level);
             int computerMoves = 0, movesAgain = 0;
-            while (!GameOver(board)) {
+            while (!board.IsGameOver()) {
                 if (board.GetCurrentPlayer() == 1) {
                     const int before = ClaimedLines(board);
                     Click(dialog, LineMiddle(board, FreeLines(board).front()));
@@ -117,7 +107,7 @@ TEST(Computer, PlaysWholeGamesAtEveryLevel)
                 const std::string said = Announced(dialog);
                 EXPECT_EQ(said.rfind("Blue, the computer, claimed the line from dot ", 0), 0u) << said;
                 EXPECT_NE(said.find(DescribeTurn(board)), std::string::npos) << said;
-                if (board.GetCurrentPlayer() == 2 && !GameOver(board))
+                if (board.GetCurrentPlayer() == 2 && !board.IsGameOver())
                     ++movesAgain;
             }
             EXPECT_GT(computerMoves, 0);

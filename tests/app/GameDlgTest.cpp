@@ -17,17 +17,8 @@ namespace {
 constexpr COLORREF kGreen = kPlayerColours[1];
 constexpr COLORREF kBlue = kPlayerColours[2];
 
-
 // The line below box (0, 1) of a board with 20-pixel cells: from (3, 39) to (19, 39).
 const CPoint kLineBelow01 = OnBoard(11, 39);
-
-int ClaimedLines(const CBoard& board)
-{
-    int claimed = 0;
-    for (int k = 0; k < board.GetLineCount(); ++k)
-        claimed += board.GetLine(k).owner > 0 ? 1 : 0;
-    return claimed;
-}
 
 } // namespace
 

@@ -48,6 +48,11 @@ std::vector<int> FreeLines(const CBoard& board)
     return free;
 }
 
+int ClaimedLines(const CBoard& board)
+{
+    return board.GetLineCount() - static_cast<int>(FreeLines(board).size());
+}
+
 int SideIndex(const CBoard& board, BoxSide side, int column, int row)
 {
     return board.IndexOf(board.GetBox(column, row).sides[side]);

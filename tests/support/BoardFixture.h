@@ -60,6 +60,8 @@ std::string FirstDifference(CBoard& one, CBoard& two);
 
 // The indices of the lines no one has claimed yet.
 std::vector<int> FreeLines(const CBoard& board);
+// How many lines are claimed, the border's included.
+int ClaimedLines(const CBoard& board);
 
 // The client point at the middle of a line, where the board's window shows it.
 CPoint LineMiddle(const CBoard& board, int index);
