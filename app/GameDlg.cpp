@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_COMMAND(IDOK, &CGameDlg::OnEnterWithoutButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_DPICHANGED, &CGameDlg::OnDpiChanged)
     ON_BN_CLICKED(IDC_APPLY, &CGameDlg::OnApply)
     ON_BN_CLICKED(IDC_START_NEW_GAME, &CGameDlg::OnStartNewGame)
     ON_COMMAND(IDCANCEL, &CGameDlg::OnCancel)
@@ -184,6 +185,13 @@ void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
         StopComputer();
     else if (IsComputerToMove() && !m_computer.IsThinking() && m_nComputerLine == -1)
         LetComputerMove();
+}
+
+LRESULT CGameDlg::OnDpiChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    m_board.FitToWindow();
+    PlaceBoardArea();
+    return 0;
 }
 
 void CGameDlg::OnApply()

@@ -36,6 +36,8 @@ protected:
     void OnEnterWithoutButton() {}
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnSize(UINT nType, int cx, int cy);
+    // The window moved to a screen of another scale, or the desktop's scale changed.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     // "Apply": pen width, square cells and AutoScore into the board, then fit it to the
     // window; a listener hears what changed.
     void OnApply();

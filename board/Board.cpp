@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 bool CBoard::s_bFirstBuild = true;
@@ -22,10 +23,14 @@ void CBoard::Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHe
 {
     using namespace BoardLimits;
     m_pOwner = owner;
-    m_nCellWidth = std::max(cellWidth, kMinCell);
-    m_nCellHeight = std::max(cellHeight, kMinCell);
-    m_nOriginX = std::clamp(originX, -kMaxOrigin, kMaxOrigin);
-    m_nOriginY = std::clamp(originY, -kMaxOrigin, kMaxOrigin);
+    m_dScale = 1.0;
+    FollowOwnerScale();
+    m_nCellWidth = std::max(Scaled(std::clamp(cellWidth, kMinCell, kMaxBufferSide)), kMinCell);
+    m_nCellHeight = std::max(Scaled(std::clamp(cellHeight, kMinCell, kMaxBufferSide)), kMinCell);
+    m_nLayoutOriginX = std::clamp(originX, -kMaxOrigin, kMaxOrigin);
+    m_nLayoutOriginY = std::clamp(originY, -kMaxOrigin, kMaxOrigin);
+    m_nOriginX = Scaled(m_nLayoutOriginX);
+    m_nOriginY = Scaled(m_nLayoutOriginY);
     m_nPenWidth = penWidth;
     m_nCurrentPlayer = m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;
@@ -135,7 +140,27 @@ CPoint CBoard::ClientToBoard(int x, int y) const
 
 int CBoard::EffectivePenWidth() const
 {
-    return std::clamp(m_nPenWidth, 0, BoardLimits::kMaxPenWidth);
+    return Scaled(std::clamp(m_nPenWidth, 0, BoardLimits::kMaxPenWidth));
+}
+
+int CBoard::Scaled(int layoutPixels) const
+{
+    if (m_dScale == 1.0)
+        return layoutPixels;
+    return static_cast<int>(std::lround(layoutPixels * m_dScale));
+}
+
+bool CBoard::FollowOwnerScale()
+{
+    using namespace BoardLimits;
+    double scale = m_pOwner != nullptr ? m_pOwner->GetDeviceScale() : 1.0;
+    scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
+    if (scale == m_dScale)
+        return false;
+    m_dScale = scale;
+    m_nOriginX = Scaled(m_nLayoutOriginX);
+    m_nOriginY = Scaled(m_nLayoutOriginY);
+    return true;
 }
 
 bool CBoard::FitCellSize(int columns, int rows, int penWidth, int& cellWidth, int& cellHeight) const

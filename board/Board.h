@@ -10,6 +10,10 @@
 // - All geometry is in board pixels, relative to the board's top-left corner, which the
 //   owner window shows at (m_nOriginX, m_nOriginY). Boxes step by cell size - 1, so
 //   neighbouring boxes share their edge pixels. Rectangles leave out right and bottom.
+// - Board and client pixels are the screen's own (device pixels). What is set in the
+//   desktop's layout pixels (the origin, the first cell size, the pen width, the grid and
+//   focus mark) is laid out at the window's scale, rounded: on a desktop scaled to 150% a
+//   pen of 2 is 3 pixels wide. At scale 1 the two are the same.
 // - Players are 1 (green, circles) and 2 (blue, crosses); 0 is nobody. Line index -1 is no line.
 // - Dots are named (column, row) too, from (0, 0) at the top left to (columns, rows); the
 //   dot (i, j) is the top-left corner of box (i, j) where that box exists.
@@ -24,6 +28,7 @@
 #include "platform/Pen.h"
 #include "render/BackBuffer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,6 +69,8 @@ constexpr int kMaxPenWidth = 1000;    // pen widths above lay out and draw as th
 constexpr int kMaxBufferSide = 8192;  // the back buffer's width and height in pixels
 constexpr long long kMaxBufferPixels = 1LL << 24; // 64 MiB at 32 bits a pixel
 constexpr int kMaxOrigin = 1 << 20;   // the board origin, either way from the client corner
+constexpr double kMinScale = 0.25;    // device pixels per layout pixel; others are brought within
+constexpr double kMaxScale = 8.0;
 }
 
 class CBoard {
@@ -76,7 +83,8 @@ public:
     // --- Life cycle and layout (board/) ---
     // Once, before anything else: settings, pens and brush, the back buffer's size, then
     // the first new-game build. Cell sizes below 2 are raised to 2; a start player other
-    // than 1 means player 2.
+    // than 1 means player 2. Origin, cell sizes and pen width are in layout pixels, taken
+    // at the owner window's scale.
     void Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHeight,
                int originX, int originY, int penWidth, int startPlayer);
     // Records the start player, clears the hovered line, builds a new game when the size
@@ -99,7 +107,10 @@ public:
     int GetColumns() const { return m_nColumns; }
     int GetRows() const { return m_nRows; }
     int GetStartPlayer() const { return m_nStartPlayer; }
+    // The pen width as set, in layout pixels.
     int GetPenWidth() const { return m_nPenWidth; }
+    // The owner window's device pixels per layout pixel the board is laid out for.
+    double GetScale() const { return m_dScale; }
     bool GetSameSize() const { return m_bSameSize; }
     void SetSameSize(bool sameSize) { m_bSameSize = sameSize; }
     bool GetAutoScore() const { return m_bAutoScore; }
@@ -191,6 +202,7 @@ public:
     // The keyboard cursor's mark on the paint surface, over the picture like the hover line.
     void DrawFocusMark(CDC* paint);
     void Paint(CDC* paint);
+    // Lays the board out again for the owner window's client size and scale, keeping the game.
     void FitToWindow();
 
     // True at program start; the first new-game build that passes the size check clears
@@ -207,8 +219,16 @@ private:
     BoxCell& Box(int column, int row) { return m_grid.Column(column)[row]; }
     void UpdateHitReach();
     int LineAtPointByScan(int x, int y) const;
-    // The pen width the layout and the players' pens use: the held width within 0..kMaxPenWidth.
+    // The pen width the layout and the players' pens use, in board pixels: the held width
+    // within 0..kMaxPenWidth, at the scale.
     int EffectivePenWidth() const;
+    // Layout pixels in board pixels: times the scale, rounded.
+    int Scaled(int layoutPixels) const;
+    // Takes the owner window's scale; true when it differs from the one held, and then the
+    // origin and the pens follow it.
+    bool FollowOwnerScale();
+    // Relays the lines, boxes and regions for the present cell size and pen, keeping owners.
+    void LayOutAgain(int pen);
     // Brings a cell size within the buffer limits for the board's size; false if none fits.
     bool FitCellSize(int columns, int rows, int penWidth, int& cellWidth, int& cellHeight) const;
     static int BufferExtent(int cells, int cellSize, int penWidth) { return (cellSize - 1) * cells + penWidth; }
@@ -223,6 +243,8 @@ private:
     // Repaint helpers (render/): what a change asks the owner window to bring up to date,
     // always without erasing. The screen then equals a full repaint of the board.
     void MakePens();
+    // The width of the grid's lines and the focus mark's ring: one layout pixel.
+    int HairWidth() const { return std::max(1, Scaled(1)); }
     // How far the players' pens reach either side of a line's centre: half the pen, and a
     // pixel for the half an odd width rounds either way.
     int PenReach() const { return EffectivePenWidth() / 2 + 1; }
@@ -251,6 +273,9 @@ private:
     bool m_bSameSize = true;
     int m_nOriginX = 0;
     int m_nOriginY = 0;
+    int m_nLayoutOriginX = 0;           // the origin as set, in layout pixels
+    int m_nLayoutOriginY = 0;
+    double m_dScale = 1.0;
     CCellGrid m_grid;
     int m_nLineCount = 0;
     std::unique_ptr<BoardLine[]> m_pLines;

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Resources.h"
+#include "platform/qt/DevicePixels.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/LineRule.h"
@@ -9,6 +10,7 @@
 #include "platform/qt/WndState.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QApplication>
 #include <QMetaEnum>
 #include <QKeyEvent>
@@ -37,10 +39,14 @@ QWidget* ControlOf(CWnd* dialog, int id)
     return dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
 }
 
-// Where a control lies in its window's client area, whatever holds it there.
+// Where a control lies in its window's client area, whatever holds it there, in the
+// window's device pixels.
 CRect ClientRectOf(const QWidget* control)
 {
-    return control != nullptr ? FromQRect(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size())) : CRect();
+    if (control == nullptr)
+        return CRect();
+    const QRect logical(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return FromQRect(ToDeviceRect(logical, DeviceScaleOf(control->window())));
 }
 
 } // namespace
@@ -50,8 +56,9 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     QWidget* top = WidgetOf(window);
     if (top == nullptr)
         return;
-    const QPoint at(point.x, point.y);
-    QWidget* target = top->childAt(at);
+    // The middle of the device pixel, as a pointer on it reaches Qt.
+    const QPointF at = LogicalPointOf(QPoint(point.x, point.y), DeviceScaleOf(top));
+    QWidget* target = top->childAt(at.toPoint());
     if (target == nullptr)
         target = top;
     QEvent::Type type = QEvent::MouseMove;
@@ -135,6 +142,13 @@ void AfxSimulateResize(CWnd* window, int width, int height)
     AfxProcessEvents();
 }
 
+void AfxSimulateMove(CWnd* window, int x, int y)
+{
+    if (QWidget* top = WidgetOf(window))
+        top->move(x, y);
+    AfxProcessEvents();
+}
+
 void AfxProcessEvents()
 {
     QApplication::processEvents();
@@ -165,6 +179,13 @@ bool AfxGrabScreen(CWnd* window, CBitmap& picture)
     if (top == nullptr || top->width() < 1 || top->height() < 1 || top->windowHandle() == nullptr)
         return false;
     QApplication::processEvents();
+    // With no display the screen is the window's backing store, which Qt's grab of it
+    // cuts to the logical size at other scales than 1: it is read whole.
+    QPaintDevice* store = top->backingStore() != nullptr ? top->backingStore()->paintDevice() : nullptr;
+    if (QGuiApplication::platformName() == "offscreen" && store != nullptr && store->devType() == QInternal::Image) {
+        const QRect client = ToDeviceRect(top->rect(), DeviceScaleOf(top));
+        return ToBitmap(QPixmap::fromImage(static_cast<QImage*>(store)->copy(client)), picture);
+    }
     QScreen* screen = top->windowHandle()->screen();
     return screen != nullptr && ToBitmap(screen->grabWindow(top->winId(), 0, 0, top->width(), top->height()), picture);
 }
@@ -248,7 +269,7 @@ CRect AfxGetOpenMenuRect(CWnd* window)
     if (top != nullptr)
         for (const QMenu* menu : top->findChildren<QMenu*>())
             if (menu->isVisible())
-                return FromQRect(QRect(top->mapFromGlobal(menu->geometry().topLeft()), menu->size()));
+                return FromQRect(ToDeviceRect(QRect(top->mapFromGlobal(menu->geometry().topLeft()), menu->size()), DeviceScaleOf(top)));
     return CRect();
 }
 

@@ -29,6 +29,9 @@ void AfxActivateWindow(CWnd* window);
 // Focuses a control, selects its text and types `text` over it.
 void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text);
 void AfxSimulateResize(CWnd* window, int width, int height);
+// Moves the window's top-left corner to a point of the desktop, as a person drags it,
+// perhaps onto another screen.
+void AfxSimulateMove(CWnd* window, int x, int y);
 void AfxProcessEvents();
 // How lines are drawn: the program's way, or one of the two ways its pixels are tested against.
 enum class LineDrawing {

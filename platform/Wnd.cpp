@@ -2,6 +2,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/WinApp.h"
+#include "platform/qt/DevicePixels.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
@@ -23,12 +24,17 @@ CWnd::CWnd() : m_pState(std::make_unique<State>()) {}
 
 CWnd::~CWnd() = default;
 
+double CWnd::GetDeviceScale() const
+{
+    return DeviceScaleOf(m_pState->widget);
+}
+
 void CWnd::GetClientRect(CRect* rect) const
 {
     if (rect == nullptr)
         return;
     QWidget* widget = m_pState->widget;
-    *rect = (widget == nullptr || widget->isMinimized()) ? CRect() : FromQRect(widget->rect());
+    *rect = (widget == nullptr || widget->isMinimized()) ? CRect() : FromQRect(ToDeviceRect(widget->rect(), DeviceScaleOf(widget)));
 }
 
 void CWnd::InvalidateRect(const CRect* rect, BOOL /*erase*/)
@@ -41,7 +47,7 @@ void CWnd::InvalidateRect(const CRect* rect, BOOL /*erase*/)
     if (rect == nullptr)
         widget->update();
     else if (!rect->IsRectEmpty())
-        widget->update(ToQRect(*rect));
+        widget->update(LogicalCover(ToQRect(*rect), DeviceScaleOf(widget)));
 }
 
 bool CWnd::HasWindow() const
@@ -172,7 +178,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_RBUTTONUP:
         if (CMenu* menu = GetSystemMenu(FALSE); menu != nullptr && menu->GetImpl().menu != nullptr && widget != nullptr)
-            menu->GetImpl().menu->popup(widget->mapToGlobal(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))));
+            menu->GetImpl().menu->popup(widget->mapToGlobal(
+                LogicalPointOf(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), DeviceScaleOf(widget))).toPoint());
         return 0;
     default:
         return 0;
@@ -229,7 +236,7 @@ CMenu* CWnd::GetSystemMenu(BOOL /*revert*/)
 void CWnd::MoveWindow(const CRect* rect)
 {
     if (m_pState->widget != nullptr && rect != nullptr)
-        m_pState->widget->setGeometry(ToQRect(*rect));
+        m_pState->widget->setGeometry(ToLogicalRect(ToQRect(*rect), DeviceScaleOf(m_pState->widget)));
 }
 
 void CWnd::SetAccessibleName(const char* name)

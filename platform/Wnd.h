@@ -19,6 +19,11 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
+    // A window's client coordinates count the screen's own pixels (device pixels): the
+    // client rectangle, mouse positions, invalidation, the paint surface and the places of
+    // controls. The screen's pixels per pixel of the desktop's layout: 1.25 at a desktop
+    // scaled to 125%, 1 without a window.
+    virtual double GetDeviceScale() const;
     // The client area from (0, 0); empty while the window is minimized or does not exist.
     virtual void GetClientRect(CRect* rect) const;
     // Schedules a repaint of a rectangle of the client area (null: all of it); `erase`

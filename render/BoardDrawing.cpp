@@ -10,7 +10,9 @@
 
 void CBoard::MakePens()
 {
-    m_pens[0].CreatePen(PS_SOLID, 1, kGridColour);
+    for (CPen& pen : m_pens)
+        pen.DeleteObject();
+    m_pens[0].CreatePen(PS_SOLID, HairWidth(), kGridColour);
     for (int player = 1; player <= 2; ++player)
         m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
     m_brush.CreateSolidBrush(kBackgroundColour); // box interiors are the background
@@ -132,21 +134,18 @@ void CBoard::DrawFocusMark(CDC* paint)
     if (paint == nullptr || !m_bFocusMarkShown || m_pLines == nullptr)
         return;
     const CRect mark = BoardToClient(FocusMarkRect());
-    CPen pen(PS_SOLID, 1, kFocusColour);
-    paint->SelectObject(&pen);
+    const int ring = HairWidth();
+    CBrush brush(kFocusColour);
     const int saved = paint->SaveDC();
     const CRect board = GetBoardRect();
     paint->IntersectClipRect(&board);
-    // A square ring around the dot: its four sides, each drawn left to right or top to
-    // bottom over the whole side (a line leaves out its end point).
-    paint->MoveTo(mark.left, mark.top);
-    paint->LineTo(mark.right, mark.top);
-    paint->MoveTo(mark.left, mark.bottom - 1);
-    paint->LineTo(mark.right, mark.bottom - 1);
-    paint->MoveTo(mark.left, mark.top);
-    paint->LineTo(mark.left, mark.bottom);
-    paint->MoveTo(mark.right - 1, mark.top);
-    paint->LineTo(mark.right - 1, mark.bottom);
+    // A square ring around the dot, its four sides filled as bands of the same width.
+    const CRect sides[4] = {CRect(mark.left, mark.top, mark.right, mark.top + ring),
+                            CRect(mark.left, mark.bottom - ring, mark.right, mark.bottom),
+                            CRect(mark.left, mark.top, mark.left + ring, mark.bottom),
+                            CRect(mark.right - ring, mark.top, mark.right, mark.bottom)};
+    for (const CRect& side : sides)
+        paint->FillRect(&side, &brush);
     paint->RestoreDC(saved);
 }
 
@@ -155,6 +154,11 @@ void CBoard::FitToWindow()
     using namespace BoardLimits;
     if (m_pOwner == nullptr || m_pLines == nullptr)
         return;
+    const CRect oldBoard = GetBoardRect();
+    // At another scale the origin and pens are new and everything is laid out again.
+    const bool rescaled = FollowOwnerScale();
+    if (rescaled)
+        MakePens();
     CRect client;
     m_pOwner->GetClientRect(&client);
     // The room right of and below the origin, shared among the boxes.
@@ -162,8 +166,12 @@ void CBoard::FitToWindow()
     int cellWidth = room.x / m_nColumns;
     int cellHeight = room.y / m_nRows;
     // Values below 2 lay nothing out and are not held: the last good cell size stays.
-    if (cellWidth < kMinCell || cellHeight < kMinCell)
-        return;
+    if (cellWidth < kMinCell || cellHeight < kMinCell) {
+        if (!rescaled)
+            return;
+        cellWidth = m_nCellWidth;
+        cellHeight = m_nCellHeight;
+    }
     if (m_bSameSize)
         cellWidth = cellHeight = std::min(cellWidth, cellHeight);
     int width = std::min(cellWidth, kMaxBufferSide);
@@ -171,24 +179,27 @@ void CBoard::FitToWindow()
     const int pen = EffectivePenWidth();
     if (!FitCellSize(m_nColumns, m_nRows, pen, width, height))
         return;
-    if (width == m_nCellWidth && height == m_nCellHeight && pen == m_nLayoutPenWidth)
+    if (width == m_nCellWidth && height == m_nCellHeight && pen == m_nLayoutPenWidth && !rescaled)
         return;
     const int heldWidth = m_nCellWidth;
     const int heldHeight = m_nCellHeight;
     m_nCellWidth = width;
     m_nCellHeight = height;
-    if (!m_backBuffer.Exists())
-        return; // the next new game lays out at the new size
+    if (!m_backBuffer.Exists()) {
+        // The first paint makes the buffer and draws it; a new scale still lays out now.
+        if (rescaled) {
+            LayOutAgain(pen);
+            m_backBuffer.SetSize(BufferExtent(m_nColumns, width, pen), BufferExtent(m_nRows, height, pen));
+        }
+        return;
+    }
 
-    const CRect oldBoard = GetBoardRect();
     if (!m_backBuffer.Resize(BufferExtent(m_nColumns, width, pen), BufferExtent(m_nRows, height, pen))) {
         m_nCellWidth = heldWidth;
         m_nCellHeight = heldHeight;
         return;
     }
-    m_nLayoutPenWidth = pen;
-    m_bRelayout = true;
-    BuildLayout(m_nColumns, m_nRows);
+    LayOutAgain(pen);
     DrawGrid();
     for (int k = 0; k < m_nLineCount; ++k)
         DrawLine(m_pLines[k]);
@@ -200,4 +211,11 @@ void CBoard::FitToWindow()
     const CRect newBoard = GetBoardRect();
     m_pOwner->InvalidateRect(&newBoard, TRUE);
     ForgetDrawn();
+}
+
+void CBoard::LayOutAgain(int pen)
+{
+    m_nLayoutPenWidth = pen;
+    m_bRelayout = true;
+    BuildLayout(m_nColumns, m_nRows);
 }

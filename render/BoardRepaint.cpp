@@ -83,9 +83,9 @@ void CBoard::InvalidateBoard()
 
 CRect CBoard::FocusMarkRect() const
 {
-    // Two pixels clear of the widest line through the dot, whatever the pen.
+    // Two layout pixels clear of the widest line through the dot, whatever the pen.
     const CPoint dot = DotPixel(m_cursor);
-    const int reach = PenReach() + 2;
+    const int reach = PenReach() + std::max(2, Scaled(2));
     return CRect(dot.x - reach, dot.y - reach, dot.x + reach + 1, dot.y + reach + 1);
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra
           xvfb xdotool imagemagick x11-utils openbox wmctrl weston qt6-wayland valgrind clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file

@@ -1,5 +1,6 @@
 #include "platform/qt/DialogWidget.h"
 
+#include "platform/qt/DevicePixels.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/WndState.h"
@@ -13,6 +14,7 @@
 #include <QPaintEvent>
 #include <QShortcut>
 
+#include <cmath>
 #include <vector>
 
 CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_pOwner(owner)
@@ -25,36 +27,58 @@ CDialogWidget::CDialogWidget(CWnd* owner, QWidget* parent) : QDialog(parent), m_
     connect(help, &QShortcut::activated, this, [this] { m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); });
 }
 
+bool CDialogWidget::event(QEvent* event)
+{
+    // A window moved to a screen of another scale is laid out anew, as a resize does.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        ReportSize();
+    return QDialog::event(event);
+}
+
 void CDialogWidget::paintEvent(QPaintEvent* event)
 {
+    // The scale can change with no event of its own (the desktop's setting): the program
+    // lays out for the scale it paints at.
+    if (DeviceScaleOf(this) != m_dLastScale)
+        ReportSize();
     QPainter painter(this);
+    // The program paints in device pixels: the painter's scale is undone.
+    const double scale = DeviceScaleOf(this);
+    if (scale != 1.0)
+        painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
     CWnd::State& state = m_pOwner->GetState();
     state.paintPainter = &painter;
-    state.paintRegion = event->region();
+    state.paintRegion = DeviceCover(event->region(), scale);
     m_pOwner->SendMessage(WM_PAINT);
     state.paintPainter = nullptr;
     state.paintRegion = QRegion();
 }
 
+void CDialogWidget::SendMouse(UINT message, QMouseEvent* event)
+{
+    const QPoint device = PointerDevicePixel(this, event->position());
+    m_pOwner->SendMessage(message, ToKeyState(event->buttons(), event->modifiers()), MAKELPARAM(device.x(), device.y()));
+}
+
 void CDialogWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pOwner->SendMessage(WM_MOUSEMOVE, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+    SendMouse(WM_MOUSEMOVE, event);
 }
 
 void CDialogWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pOwner->SendMessage(WM_LBUTTONDOWN, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+        SendMouse(WM_LBUTTONDOWN, event);
     else if (event->button() == Qt::RightButton)
-        m_pOwner->SendMessage(WM_RBUTTONDOWN, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+        SendMouse(WM_RBUTTONDOWN, event);
 }
 
 void CDialogWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pOwner->SendMessage(WM_LBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+        SendMouse(WM_LBUTTONUP, event);
     else if (event->button() == Qt::RightButton)
-        m_pOwner->SendMessage(WM_RBUTTONUP, ToKeyState(event->buttons(), event->modifiers()), ToPointParam(event->position()));
+        SendMouse(WM_RBUTTONUP, event);
 }
 
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
@@ -94,13 +118,22 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
 
 void CDialogWidget::ReportSize()
 {
+    const double scale = DeviceScaleOf(this);
+    if (scale != m_dLastScale) {
+        const bool first = m_dLastScale == 0.0;
+        m_dLastScale = scale;
+        const auto dpi = static_cast<WORD>(std::lround(96 * scale));
+        if (!first)
+            m_pOwner->SendMessage(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    }
     const bool minimized = isMinimized();
-    if (size() == m_lastSize && minimized == m_bLastMinimized)
+    const QSize device = ToDeviceRect(rect(), scale).size();
+    if (device == m_lastSize && minimized == m_bLastMinimized)
         return;
-    m_lastSize = size();
+    m_lastSize = device;
     m_bLastMinimized = minimized;
     const UINT type = minimized ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    const QSize client = minimized ? QSize(0, 0) : size();
+    const QSize client = minimized ? QSize(0, 0) : device;
     m_pOwner->SendMessage(WM_SIZE, type, MAKELPARAM(client.width(), client.height()));
 }
 

@@ -11,7 +11,8 @@ public:
     CDialogWidget(CWnd* owner, QWidget* parent);
 
     CWnd* Owner() const { return m_pOwner; }
-    // Sends WM_SIZE when the client size or the minimized state differs from the last one sent.
+    // Sends WM_DPICHANGED when the screen's scale differs from the last one sent, then
+    // WM_SIZE when the client size in device pixels or the minimized state does.
     void ReportSize();
     // Shows the window and runs it until it ends; returns its result. A window with an
     // owner disables it meanwhile; one without stays an ordinary window, modal to nothing.
@@ -23,6 +24,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,12 +38,15 @@ public:
     void reject() override;
 
 private:
+    // A mouse message with the pointer's device pixel.
+    void SendMouse(UINT message, QMouseEvent* event);
     // While a dialog this window owns runs modally, this window never keeps the
     // activation: it goes back to that dialog, raised, so its keys reach it.
     void HandActivationToModal();
 
     CWnd* m_pOwner;
-    QSize m_lastSize{-1, -1};
+    QSize m_lastSize{-1, -1};    // device pixels
+    double m_dLastScale = 0.0;   // none sent yet
     bool m_bLastMinimized = false;
 };
 

@@ -7,6 +7,8 @@
 #include "platform/Bitmap.h"
 
 #include <functional>
+#include <sstream>
+#include <string>
 
 // Client pixels of board pixels, where the dialog shows its board.
 inline CPoint OnBoard(int x, int y) { return CPoint(kBoardOriginX + x, kBoardOriginY + y); }
@@ -67,4 +69,26 @@ inline COLORREF ScreenPixel(CWnd& dialog, CPoint point)
 {
     CBitmap picture;
     return AfxGrabWindow(&dialog, picture) ? picture.GetPixel(point.x, point.y) : CLR_INVALID;
+}
+
+// Where the screen and a full paint first differ right of the panel, where the board is;
+// "" when they agree.
+inline std::string ScreenAgainstFullPaint(CGameDlg& dialog)
+{
+    CBitmap screen, full;
+    if (!AfxGrabScreen(&dialog, screen))
+        return "the screen could not be read";
+    if (!AfxGrabWindow(&dialog, full))
+        return "no full paint could be made";
+    if (screen.GetWidth() != full.GetWidth() || screen.GetHeight() != full.GetHeight())
+        return "sizes differ";
+    for (int y = 0; y < full.GetHeight(); ++y)
+        for (int x = dialog.GetBoard().BoardToClient(0, 0).x; x < full.GetWidth(); ++x)
+            if (screen.GetPixel(x, y) != full.GetPixel(x, y)) {
+                std::ostringstream where;
+                where << "screen differs at " << x << "," << y << ": " << std::hex << screen.GetPixel(x, y)
+                      << " where a full paint gives " << full.GetPixel(x, y);
+                return where.str();
+            }
+    return "";
 }

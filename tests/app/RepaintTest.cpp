@@ -24,28 +24,6 @@ void PrintTo(const RepaintRun& run, std::ostream* out)
     *out << run.columns << "x" << run.rows << " pen " << run.firstPen << " seed " << run.seed;
 }
 
-// Where the screen and a full paint first differ right of the panel, where the board is;
-// "" when they agree.
-std::string ScreenAgainstFullPaint(CGameDlg& dialog)
-{
-    CBitmap screen, full;
-    if (!AfxGrabScreen(&dialog, screen))
-        return "the screen could not be read";
-    if (!AfxGrabWindow(&dialog, full))
-        return "no full paint could be made";
-    if (screen.GetWidth() != full.GetWidth() || screen.GetHeight() != full.GetHeight())
-        return "sizes differ";
-    for (int y = 0; y < full.GetHeight(); ++y)
-        for (int x = kBoardOriginX; x < full.GetWidth(); ++x)
-            if (screen.GetPixel(x, y) != full.GetPixel(x, y)) {
-                std::ostringstream where;
-                where << "screen differs at " << x << "," << y << ": " << std::hex << screen.GetPixel(x, y)
-                      << " where a full paint gives " << full.GetPixel(x, y);
-                return where.str();
-            }
-    return "";
-}
-
 // A point on a line of the board, anywhere along it and up to two pixels beside it.
 CPoint NearLine(const CBoard& board, int index, std::mt19937& random)
 {

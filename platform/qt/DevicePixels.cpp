@@ -1,0 +1,108 @@
+#include "platform/qt/DevicePixels.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+double DeviceScaleOf(const QWidget* widget)
+{
+    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+}
+
+QRect ToDeviceRect(const QRect& logical, double scale)
+{
+    if (scale == 1.0)
+        return logical;
+    const int left = static_cast<int>(std::lround(logical.left() * scale));
+    const int top = static_cast<int>(std::lround(logical.top() * scale));
+    const int right = static_cast<int>(std::lround((logical.left() + logical.width()) * scale));
+    const int bottom = static_cast<int>(std::lround((logical.top() + logical.height()) * scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect ToLogicalRect(const QRect& device, double scale)
+{
+    if (scale == 1.0)
+        return device;
+    const int left = static_cast<int>(std::lround(device.left() / scale));
+    const int top = static_cast<int>(std::lround(device.top() / scale));
+    const int right = static_cast<int>(std::lround((device.left() + device.width()) / scale));
+    const int bottom = static_cast<int>(std::lround((device.top() + device.height()) / scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect LogicalCover(const QRect& device, double scale)
+{
+    if (scale == 1.0)
+        return device;
+    const int left = static_cast<int>(std::floor(device.left() / scale));
+    const int top = static_cast<int>(std::floor(device.top() / scale));
+    const int right = static_cast<int>(std::ceil((device.left() + device.width()) / scale));
+    const int bottom = static_cast<int>(std::ceil((device.top() + device.height()) / scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRegion DeviceCover(const QRegion& logical, double scale)
+{
+    if (scale == 1.0)
+        return logical;
+    QRegion device;
+    for (const QRect& rect : logical) {
+        const int left = static_cast<int>(std::floor(rect.left() * scale));
+        const int top = static_cast<int>(std::floor(rect.top() * scale));
+        const int right = static_cast<int>(std::ceil((rect.left() + rect.width()) * scale));
+        const int bottom = static_cast<int>(std::ceil((rect.top() + rect.height()) * scale));
+        device += QRect(left, top, right - left, bottom - top);
+    }
+    return device;
+}
+
+QPoint DevicePixelAt(const QPointF& logical, double scale)
+{
+    if (scale == 1.0)
+        return logical.toPoint();
+    // A position a rounding error short of a pixel's edge belongs to that pixel.
+    constexpr double kSlack = 1.0 / 4096;
+    return QPoint(static_cast<int>(std::floor(logical.x() * scale + kSlack)),
+                  static_cast<int>(std::floor(logical.y() * scale + kSlack)));
+}
+
+QPointF LogicalPointOf(const QPoint& device, double scale)
+{
+    if (scale == 1.0)
+        return QPointF(device);
+    return QPointF((device.x() + 0.5) / scale, (device.y() + 0.5) / scale);
+}
+
+QPoint PointerDevicePixel(QWidget* window, const QPointF& reported)
+{
+    const double scale = DeviceScaleOf(window);
+    const QPoint fromEvent = DevicePixelAt(reported, scale);
+    // X11 events carry whole device pixels, which Qt rounds to logical ones: the server
+    // still has the pointer's own position, which is used when it agrees with the event's.
+    if (scale == 1.0 || window == nullptr || window->windowHandle() == nullptr || QGuiApplication::platformName() != "xcb")
+        return fromEvent;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return fromEvent;
+    const auto native = static_cast<xcb_window_t>(window->windowHandle()->winId());
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, native), nullptr);
+    if (reply == nullptr)
+        return fromEvent;
+    const QPoint server(reply->win_x, reply->win_y);
+    const bool sameScreen = reply->same_screen != 0;
+    free(reply);
+    // Within a logical pixel of the event: the same pointer, not one that has moved on far.
+    const QPointF back(server.x() / scale, server.y() / scale);
+    if (sameScreen && std::abs(back.x() - reported.x()) <= 1.0 && std::abs(back.y() - reported.y()) <= 1.0)
+        return server;
+    return fromEvent;
+}
