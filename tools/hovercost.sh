@@ -4,12 +4,14 @@
 # memory over maximize and restore rounds. CPU time comes from /proc/PID/schedstat (time on
 # a processor, in nanoseconds); a sweep whose every move selects another line is measured
 # against as many moves over the panel, which select nothing.
-# Usage: bash tools/hovercost.sh [moves] [rounds]   (after tools/prepare.sh has built build/)
+# With a scale (2 for a desktop at 200%) the same in the screen's pixels of that desktop:
+# every figure and size is in screen pixels.
+# Usage: bash tools/hovercost.sh [moves] [rounds] [scale]   (after tools/prepare.sh has built build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 moves=${1:-1500}
 rounds=${2:-6}
-export SCREEN_SIZE=3840x2160
+export SCREEN_SIZE=3840x2160 QT_SCALE_FACTOR=${3:-1}
 source tests/e2e/xsession.sh
 load_layout
 start_display
@@ -36,9 +38,9 @@ per_change() {
   local board panel games=() servers=() round
   # Two neighbouring inner lines of the start-up game (the horizontal ones below boxes
   # (0, 1) and (1, 1)), at the present cell size; and two points of the panel.
-  local y=$((BOARD_Y + 2 * (cell - 1) + 1))
+  local y=$((BOARD_Y + 2 * (cell - 1) + BOX_INSET))
   for round in 1 2 3 4 5; do
-    read -r -a board <<< "$(sweep $((BOARD_X + cell / 2)) "$y" $((BOARD_X + cell + cell / 2)) "$y")"
+    read -r -a board <<< "$(sweep $((BOARD_X + BOX_INSET + cell / 2)) "$y" $((BOARD_X + BOX_INSET + cell + cell / 2)) "$y")"
     read -r -a panel <<< "$(sweep "$PANEL_X" "$PANEL_Y" "$PANEL_X" $((PANEL_Y + 1)))"
     games+=($(((board[0] - panel[0]) / moves / 1000)))
     servers+=($(((board[1] - panel[1]) / moves / 1000)))

@@ -1,7 +1,8 @@
 // Prints, as shell assignments, what the scripts that drive the real window need to know
 // of it: the titles of its windows (from their templates), where each control of the
-// panel lies (by its id, from the running dialog), the board's rectangle (from the board)
-// and the board's colours (from the program's header).
+// panel lies (by its id, from the running dialog), the board's rectangle (from the board),
+// what the pointer selects along a row of pixels, and the board's colours (from the
+// program's header). All in the screen's pixels, at the scale QT_SCALE_FACTOR gives.
 // The scripts take everything from here rather than writing it again.
 #include "app/GameApp.h"
 #include "platform/Resources.h"
@@ -65,6 +66,30 @@ int main(int argc, char** argv)
         const CRect rect = board.GetBoardRect();
         std::printf("BOARD_X=%d\nBOARD_Y=%d\nBOARD_WIDTH=%d\nBOARD_HEIGHT=%d\nCELL=%d\n", rect.left, rect.top,
                     rect.Width(), rect.Height(), board.GetCellWidth());
+        // Where the first box starts on the board, half the pen in from its corner.
+        std::printf("BOX_INSET=%d\n", board.GetBox(0, 0).left);
+        // A sweep of the pointer along a row of pixels near the top of box (1, 1), across its
+        // left and right sides and under its top side: at each client x, which of the box's
+        // sides (0 left, 1 top, 2 right, 3 bottom) the pointer selects, or "-". SIDES holds
+        // the middle of each side, where a screenshot shows the selection.
+        const BoxCell& box = board.GetBox(1, 1);
+        const BoardLine* sides[4] = {box.sides[kSideLeft], box.sides[kSideTop], box.sides[kSideRight], box.sides[kSideBottom]};
+        std::printf("SIDES='");
+        for (const BoardLine* side : sides) {
+            const CPoint middle = board.BoardToClient((side->x1 + side->x2) / 2, (side->y1 + side->y2) / 2);
+            std::printf("%d,%d ", middle.x, middle.y);
+        }
+        const int sweepY = board.BoardToClient(0, box.top + board.GetCellHeight() / 6).y;
+        std::printf("'\nSWEEP_Y=%d\nSWEEP='", sweepY);
+        for (int x = board.BoardToClient(box.left - 3, 0).x; x < board.BoardToClient(box.right + 3, 0).x; ++x) {
+            MoveTo(dialog, CPoint(x, sweepY));
+            std::string side = "-";
+            for (int k = 0; k < 4; ++k)
+                if (board.GetSelectedLine() == board.IndexOf(sides[k]))
+                    side = std::to_string(k);
+            std::printf("%d:%s ", x, side.c_str());
+        }
+        std::printf("'\n");
         PrintColour("GREEN", kPlayerColours[1]);
         PrintColour("BLUE", kPlayerColours[2]);
         PrintColour("GREY", kGridColour);
