@@ -3,13 +3,36 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
-#include <cmath>
-
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
+
+namespace {
+
+// A rectangle's edges times `factor`, each rounded by `round` (to nearest, or outward).
+template <typename Round>
+QRect ScaledEdges(const QRect& rect, double factor, Round round)
+{
+    const int left = static_cast<int>(round.low(rect.left() * factor));
+    const int top = static_cast<int>(round.low(rect.top() * factor));
+    const int right = static_cast<int>(round.high((rect.left() + rect.width()) * factor));
+    const int bottom = static_cast<int>(round.high((rect.top() + rect.height()) * factor));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+struct ToNearest {
+    static double low(double value) { return std::round(value); }
+    static double high(double value) { return std::round(value); }
+};
+
+struct Outward {
+    static double low(double value) { return std::floor(value); }
+    static double high(double value) { return std::ceil(value); }
+};
+
+} // namespace
 
 double DeviceScaleOf(const QWidget* widget)
 {
@@ -18,35 +41,17 @@ double DeviceScaleOf(const QWidget* widget)
 
 QRect ToDeviceRect(const QRect& logical, double scale)
 {
-    if (scale == 1.0)
-        return logical;
-    const int left = static_cast<int>(std::lround(logical.left() * scale));
-    const int top = static_cast<int>(std::lround(logical.top() * scale));
-    const int right = static_cast<int>(std::lround((logical.left() + logical.width()) * scale));
-    const int bottom = static_cast<int>(std::lround((logical.top() + logical.height()) * scale));
-    return QRect(left, top, right - left, bottom - top);
+    return scale == 1.0 ? logical : ScaledEdges(logical, scale, ToNearest());
 }
 
 QRect ToLogicalRect(const QRect& device, double scale)
 {
-    if (scale == 1.0)
-        return device;
-    const int left = static_cast<int>(std::lround(device.left() / scale));
-    const int top = static_cast<int>(std::lround(device.top() / scale));
-    const int right = static_cast<int>(std::lround((device.left() + device.width()) / scale));
-    const int bottom = static_cast<int>(std::lround((device.top() + device.height()) / scale));
-    return QRect(left, top, right - left, bottom - top);
+    return scale == 1.0 ? device : ScaledEdges(device, 1.0 / scale, ToNearest());
 }
 
 QRect LogicalCover(const QRect& device, double scale)
 {
-    if (scale == 1.0)
-        return device;
-    const int left = static_cast<int>(std::floor(device.left() / scale));
-    const int top = static_cast<int>(std::floor(device.top() / scale));
-    const int right = static_cast<int>(std::ceil((device.left() + device.width()) / scale));
-    const int bottom = static_cast<int>(std::ceil((device.top() + device.height()) / scale));
-    return QRect(left, top, right - left, bottom - top);
+    return scale == 1.0 ? device : ScaledEdges(device, 1.0 / scale, Outward());
 }
 
 QRegion DeviceCover(const QRegion& logical, double scale)
@@ -54,13 +59,8 @@ QRegion DeviceCover(const QRegion& logical, double scale)
     if (scale == 1.0)
         return logical;
     QRegion device;
-    for (const QRect& rect : logical) {
-        const int left = static_cast<int>(std::floor(rect.left() * scale));
-        const int top = static_cast<int>(std::floor(rect.top() * scale));
-        const int right = static_cast<int>(std::ceil((rect.left() + rect.width()) * scale));
-        const int bottom = static_cast<int>(std::ceil((rect.top() + rect.height()) * scale));
-        device += QRect(left, top, right - left, bottom - top);
-    }
+    for (const QRect& rect : logical)
+        device += ScaledEdges(rect, scale, Outward());
     return device;
 }
 
