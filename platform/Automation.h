@@ -51,7 +51,8 @@ void AfxRunWhenModal(std::function<void(CWnd* dialog)> action);
 // the template (for controls without an id). Empty if there is no such control.
 CRect AfxGetControlRect(CWnd* dialog, int id);
 CRect AfxGetItemRect(CWnd* dialog, int index);
-// Where an item of a dialog template asks to be, in client pixels: its template units converted.
+// Where an item of a dialog template asks to be, in client pixels at scale 1: its template
+// units converted.
 CRect AfxGetTemplateItemRect(int templateId, int index);
 // The window's client area in screen pixels.
 CRect AfxGetClientScreenRect(CWnd* window);

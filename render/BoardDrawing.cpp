@@ -155,10 +155,13 @@ void CBoard::FitToWindow()
     if (m_pOwner == nullptr || m_pLines == nullptr)
         return;
     const CRect oldBoard = GetBoardRect();
-    // At another scale the origin and pens are new and everything is laid out again.
+    // At another scale the origin and pens are new, every pixel of the window is another,
+    // and everything is laid out again.
     const bool rescaled = FollowOwnerScale();
-    if (rescaled)
+    if (rescaled) {
         MakePens();
+        m_pOwner->InvalidateRect(nullptr, TRUE);
+    }
     CRect client;
     m_pOwner->GetClientRect(&client);
     // The room right of and below the origin, shared among the boxes.

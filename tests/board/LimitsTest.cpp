@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -133,6 +135,48 @@ TEST(Limits, CellsFromTheWindow)
         if (cell < kMinCell) {
             EXPECT_TRUE(BoardPicture(board) == before) << "nothing laid out or drawn";
         }
+    }
+}
+
+// The window's scale, sensible or not: the board lays out at it within 0.25 to 8 (a scale
+// that is no number counts as 1), and a change of scale lays the game out again, the
+// whole window repainted.
+TEST(Limits, Scales)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {{1.5, 1.5}, {0.0, 0.25}, {-2.0, 0.25}, {100.0, 8.0},
+                                               {nan, 1.0}, {infinity, 1.0}, {0.25, 0.25}, {8.0, 8.0}};
+    for (const auto& [reported, used] : cases) {
+        SCOPED_TRACE(reported);
+        PaintedBoard fixture(BoardGeometry{4, 3, 20, 20, 2});
+        CBoard& board = fixture.board;
+        const int claimed = FreeLines(board).front();
+        board.ClaimLine(claimed);
+        const int claimedBefore = ClaimedLines(board);
+        fixture.owner.scale = reported;
+        fixture.owner.client = CRect(0, 0, 2000, 1500);
+        fixture.owner.invalidations.clear();
+        board.FitToWindow();
+        EXPECT_EQ(board.GetScale(), used);
+        EXPECT_EQ(board.BoardToClient(0, 0),
+                  CPoint(static_cast<int>(std::lround(kBoardOriginX * used)), static_cast<int>(std::lround(kBoardOriginY * used))));
+        EXPECT_EQ(ClaimedLines(board), claimedBefore);
+        EXPECT_EQ(board.GetLine(claimed).owner, 1);
+        EXPECT_EQ(board.GetPenWidth(), 2);
+        ASSERT_FALSE(fixture.owner.invalidations.empty());
+        EXPECT_EQ(fixture.owner.invalidations.front().whole, used != 1.0) << "a new scale repaints the whole window";
+        // The picture is the one a board set up at that scale draws of the same game.
+        CRecordingWnd owner;
+        owner.scale = reported;
+        owner.client = fixture.owner.client;
+        CBoard fresh;
+        SetUpBoard(fresh, owner, BoardGeometry{4, 3, 20, 20, 2});
+        CTestScreen screen;
+        fresh.Paint(&screen.dc);
+        fresh.FitToWindow();
+        fresh.ClaimLine(claimed);
+        EXPECT_EQ(FirstDifference(board, fresh), "");
     }
 }
 

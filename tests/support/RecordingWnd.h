@@ -1,5 +1,5 @@
-// An owner window for boards under test: reports a chosen client size and records
-// every invalidation it is asked for. No display is needed.
+// An owner window for boards under test: reports a chosen client size and scale and
+// records every invalidation it is asked for. No display is needed.
 #pragma once
 
 #include "platform/Wnd.h"
@@ -17,6 +17,7 @@ class CRecordingWnd : public CWnd {
 public:
     explicit CRecordingWnd(CRect clientArea = CRect(0, 0, 623, 458)) : client(clientArea) {}
 
+    double GetDeviceScale() const override { return scale; }
     void GetClientRect(CRect* rect) const override { *rect = client; }
     void InvalidateRect(const CRect* rect, BOOL erase) override
     {
@@ -25,6 +26,7 @@ public:
     }
 
     CRect client;
+    double scale = 1.0; // the desktop's scale the window reports
     bool recording = true; // off where millions of invalidations would only pile up (benchmarks)
     std::vector<Invalidation> invalidations;
 };
