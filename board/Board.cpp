@@ -23,14 +23,12 @@ void CBoard::Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHe
 {
     using namespace BoardLimits;
     m_pOwner = owner;
-    m_dScale = 1.0;
+    m_nLayoutOriginX = std::clamp(originX, -kMaxOrigin, kMaxOrigin);
+    m_nLayoutOriginY = std::clamp(originY, -kMaxOrigin, kMaxOrigin);
+    m_dScale = 0.0; // none yet: the owner's is taken now, and the origin placed at it
     FollowOwnerScale();
     m_nCellWidth = std::max(Scaled(std::clamp(cellWidth, kMinCell, kMaxBufferSide)), kMinCell);
     m_nCellHeight = std::max(Scaled(std::clamp(cellHeight, kMinCell, kMaxBufferSide)), kMinCell);
-    m_nLayoutOriginX = std::clamp(originX, -kMaxOrigin, kMaxOrigin);
-    m_nLayoutOriginY = std::clamp(originY, -kMaxOrigin, kMaxOrigin);
-    m_nOriginX = Scaled(m_nLayoutOriginX);
-    m_nOriginY = Scaled(m_nLayoutOriginY);
     m_nPenWidth = penWidth;
     m_nCurrentPlayer = m_nStartPlayer = (startPlayer == 1 ? 1 : 2);
     m_nHoverLine = -1;

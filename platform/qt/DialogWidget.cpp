@@ -39,11 +39,11 @@ void CDialogWidget::paintEvent(QPaintEvent* event)
 {
     // The scale can change with no event of its own (the desktop's setting): the program
     // lays out for the scale it paints at.
-    if (DeviceScaleOf(this) != m_dLastScale)
+    const double scale = DeviceScaleOf(this);
+    if (scale != m_dLastScale)
         ReportSize();
     QPainter painter(this);
     // The program paints in device pixels: the painter's scale is undone.
-    const double scale = DeviceScaleOf(this);
     if (scale != 1.0)
         painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
     CWnd::State& state = m_pOwner->GetState();

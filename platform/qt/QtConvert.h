@@ -66,13 +66,7 @@ QFont MakeFont(const QString& face, int pixelSize);
 // Pixels for tenths of a point, at the 96 pixels per inch that dialog units assume.
 int PointsToPixels(int tenthsOfPoint);
 
-// A mouse event's point as mouse messages carry it, and its buttons and keys as their flags.
-inline LPARAM ToPointParam(const QPointF& position)
-{
-    const QPoint point = position.toPoint();
-    return MAKELPARAM(point.x(), point.y());
-}
-
+// A mouse event's buttons and keys as mouse messages carry them in their flags.
 inline WPARAM ToKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     WPARAM flags = 0;
