@@ -55,9 +55,18 @@ TEST(EngineCommands, AnswersEveryCommandBadInputIncluded)
         {"position 3 3 standard green 1,1-2,1,\n", "error not an inner line of the board: 1,1-2,1,\n"},
         {"position 3 3 standard green 1,1-2,1 2,1-1,1\n", "error listed twice: 2,1-1,1\n"},
         {"position 3 3 standard green 1,1-2,1 x\ngo easy\n", "error not an inner line of the board: x\nerror no position\n"},
+        // A refused position drops the one before it: no move for an earlier game.
+        {"position 2 2 autoscore green\nposition 2 2 autoscore green 0,0-0,1\ngo easy\n",
+         "error not an inner line of the board: 0,0-0,1\nerror no position\n"},
+        {"position 2 2 autoscore green\nposition 2 1 autoscore green\ngo easy\n",
+         "error columns and rows each go from 2 to 1000\nerror no position\n"},
         {"go hard 1 2\n", "error go needs a level and may take a seed\n"},
         {"position 2 2 autoscore green\ngo expert\n", "error the level is easy, medium or hard\n"},
         {"position 2 2 autoscore green\ngo easy -1\n", "error the seed is a whole number from 0 to 18446744073709551615\n"},
+        {"position 2 2 autoscore green\ngo easy 7x\n", "error the seed is a whole number from 0 to 18446744073709551615\n"},
+        {"position 2 2 autoscore green\ngo easy 0x10\n", "error the seed is a whole number from 0 to 18446744073709551615\n"},
+        {"position 2 2 autoscore green\ngo easy 18446744073709551616\n",
+         "error the seed is a whole number from 0 to 18446744073709551615\n"},
         {"hello\n\n   \nquit\ngo easy\n", "error unknown command: hello\n"},
     };
     for (const auto& c : cases) {

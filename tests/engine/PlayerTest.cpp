@@ -61,6 +61,20 @@ bool GivesNothing(const CPosition& position, int line)
     return true;
 }
 
+// Whether a line neither wins a box nor leaves a box with three sides that was not so before.
+bool HandsOverNothingNew(const CPosition& position, int line)
+{
+    const auto threeSided = [](const CPosition& p) {
+        int count = 0;
+        for (int box = 0; box < p.BoxCount(); ++box)
+            count += p.ClaimedSides(box) == 3 ? 1 : 0;
+        return count;
+    };
+    CPosition next = position;
+    const MoveResult result = next.Play(line);
+    return result.moverWon == 0 && result.opponentWon == 0 && threeSided(next) <= threeSided(position);
+}
+
 } // namespace
 
 // Every move Hard picks keeps the best outcome the position allows, and the solver's value
@@ -174,4 +188,42 @@ TEST(EngineHard, StopsWhenTold)
     EXPECT_EQ(ChooseLine(largest, Level::Medium, 1, &stop), -1) << "nor does a level's look at every line";
     stop = false;
     EXPECT_NE(ChooseLine(position, Level::Hard, 1, &stop), -1) << "and answers when not stopped";
+}
+
+// Easy's two promises, measured over many seeds on positions of a half-played game: where
+// a box is offered (standard rules) it takes one every other time, or when its random line
+// happens to take; where no box is offered it plays a line that gives nothing six times in
+// ten, or when its random line happens to give nothing.
+TEST(EngineEasy, TakesEveryOtherTimeAndGivesNothingSixTimesInTen)
+{
+    constexpr int kSeeds = 4000;
+    std::mt19937 random(3);
+    int takingPositions = 0, quietPositions = 0;
+    for (int round = 0; round < 400 && (takingPositions < 3 || quietPositions < 3); ++round) {
+        const CPosition position = RandomPosition(6, 6, Rules::Standard, 20 + static_cast<int>(random() % 35), random);
+        const std::vector<int> free = position.FreeLines();
+        int takes = 0, safe = 0;
+        for (const int line : free) {
+            CPosition next = position;
+            takes += next.Play(line).moverWon > 0 ? 1 : 0;
+            safe += HandsOverNothingNew(position, line) ? 1 : 0;
+        }
+        const double share = static_cast<double>(takes > 0 ? takes : safe) / static_cast<double>(free.size());
+        if (takes > 0 ? takingPositions >= 3 : (quietPositions >= 3 || safe == 0))
+            continue;
+        // A take (or a safe line) on purpose, else any line, which may happen to be one;
+        // where a box is offered, the line that does neither is played six times in ten.
+        const double expected = takes > 0 ? 0.5 + 0.5 * (safe > 0 ? 0.4 : 1.0) * share : 0.6 + 0.4 * share;
+        int hits = 0;
+        for (uint64_t seed = 0; seed < kSeeds; ++seed) {
+            const int line = ChooseLine(position, Level::Easy, seed);
+            CPosition next = position;
+            hits += (takes > 0 ? next.Play(line).moverWon > 0 : GivesNothing(position, line)) ? 1 : 0;
+        }
+        SCOPED_TRACE((takes > 0 ? "a box offered, " : "none offered, ") + std::to_string(free.size()) + " free lines");
+        EXPECT_NEAR(static_cast<double>(hits) / kSeeds, expected, 0.035);
+        (takes > 0 ? takingPositions : quietPositions) += 1;
+    }
+    EXPECT_EQ(takingPositions, 3);
+    EXPECT_EQ(quietPositions, 3);
 }
