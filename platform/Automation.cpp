@@ -79,12 +79,33 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     qApp->notify(target, &event);
 }
 
+namespace {
+
+// Where a window's keys go: its open pop-up (a dropped list, a menu) if any, as on a
+// desktop, else its focused control, else the window itself.
+QWidget* KeyboardHolder(QWidget* top)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    return top->focusWidget() != nullptr ? top->focusWidget() : top;
+}
+
+// A person reaches another control only once an open pop-up is closed: the click or key
+// that leaves it closes it.
+void ClosePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+} // namespace
+
 void AfxSimulateKey(CWnd* window, int key, int chord)
 {
     QWidget* top = WidgetOf(window);
     if (top == nullptr)
         return;
-    QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
+    QWidget* target = KeyboardHolder(top);
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     const std::pair<int, Qt::KeyboardModifier> held[] = {{kChordAlt, Qt::AltModifier}, {kChordShift, Qt::ShiftModifier},
                                                          {kChordCtrl, Qt::ControlModifier}, {kChordMeta, Qt::MetaModifier}};
@@ -102,6 +123,7 @@ void AfxSimulateKey(CWnd* window, int key, int chord)
 
 void AfxSetFocus(CWnd* dialog, int controlId)
 {
+    ClosePopups();
     if (QWidget* control = ControlOf(dialog, controlId)) {
         // A user tabs in the active window; the window system activates it first.
         control->window()->activateWindow();
@@ -122,6 +144,7 @@ void AfxSimulateTyping(CWnd* dialog, int controlId, const std::string& text)
     QWidget* control = ControlOf(dialog, controlId);
     if (control == nullptr)
         return;
+    ClosePopups();
     control->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
@@ -252,6 +275,11 @@ bool AfxIsWindowVisible(CWnd* window)
     return top != nullptr && top->isVisible();
 }
 
+bool AfxIsPopupOpen()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 bool AfxIsMenuOpen(CWnd* window)
 {
     QWidget* top = WidgetOf(window);
@@ -293,6 +321,7 @@ AccessibleObject Describe(QAccessibleInterface* object)
     const QAccessible::State state = object->state();
     seen.focusable = state.focusable;
     seen.focused = state.focused;
+    seen.showing = !state.invisible;
     seen.editable = state.editable;
     seen.readOnly = state.readOnly;
     std::vector<std::string> offered;
@@ -326,7 +355,7 @@ std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window)
 AccessibleObject AfxAccessibleFocus(CWnd* window)
 {
     QWidget* top = WidgetOf(window);
-    QAccessibleInterface* focused = top != nullptr ? QAccessible::queryAccessibleInterface(top->focusWidget()) : nullptr;
+    QAccessibleInterface* focused = top != nullptr ? QAccessible::queryAccessibleInterface(KeyboardHolder(top)) : nullptr;
     if (focused != nullptr && focused->focusChild() != nullptr)
         focused = focused->focusChild();
     return Describe(focused);

@@ -18,8 +18,9 @@ class CWnd;
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point);
 // Keys held with another: any of these together.
 enum KeyChord { kChordNone = 0, kChordAlt = 1, kChordShift = 2, kChordCtrl = 4, kChordMeta = 8 };
-// A key pressed and released at the focused control of the window: a VK_ code or a
-// printable character (the arrow keys' codes mean the keys), with the chord's keys held.
+// A key pressed and released at the focused control of the window, or of its open pop-up
+// list or menu: a VK_ code or a printable character (the arrow keys' codes mean the keys),
+// with the chord's keys held.
 void AfxSimulateKey(CWnd* window, int key, int chord = kChordNone);
 // Gives a control of the dialog the keyboard focus, as Tab would.
 void AfxSetFocus(CWnd* dialog, int controlId);
@@ -65,6 +66,9 @@ int AfxGetFocusId(CWnd* dialog);
 bool AfxIsWindowVisible(CWnd* window);
 // True while a pop-up menu of the window is open.
 bool AfxIsMenuOpen(CWnd* window);
+// True while any pop-up (a menu, a dropped list) has the keyboard; a list chosen from
+// closes a moment later, after its entry blinks.
+bool AfxIsPopupOpen();
 // Where the open menu of the window lies, in its client pixels; empty when none is open.
 CRect AfxGetOpenMenuRect(CWnd* window);
 void AfxCloseMenus(CWnd* window);
@@ -76,6 +80,7 @@ struct AccessibleObject {
     std::string description;
     bool focusable = false;
     bool focused = false;
+    bool showing = false; // not hidden, as a reader's "showing" and "visible"
     bool editable = false;
     bool readOnly = false;
     std::string labelledBy; // the name of the object that labels it, if any
@@ -87,8 +92,8 @@ struct AccessibleObject {
 };
 // The window's accessible children, in the order a screen reader reads them.
 std::vector<AccessibleObject> AfxAccessibleChildren(CWnd* window);
-// What a screen reader takes as focused in the window: the focused control, or the item it
-// has focused within it.
+// What a screen reader takes as focused in the window: the focused control (or that of its
+// open pop-up), or the item it has focused within it.
 AccessibleObject AfxAccessibleFocus(CWnd* window);
 // Writes `text` into a control of the dialog every way assistive technology offers: the
 // editable text interface (replacing the whole text), the value interface and the value

@@ -1,5 +1,6 @@
 #include "platform/qt/ControlAccessible.h"
 
+#include "platform/qt/DropDownListAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
 
 #include <QAccessibleWidget>
@@ -93,5 +94,5 @@ QAccessibleInterface* DescribeControl(QObject* object)
     // A frame drawn around controls, which it holds in reading order: a named grouping.
     if (auto* group = dynamic_cast<CGroupBoxWidget*>(object))
         return new QAccessibleWidget(group, QAccessible::Grouping);
-    return nullptr;
+    return DescribeDropDownList(object);
 }

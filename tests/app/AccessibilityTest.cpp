@@ -253,3 +253,90 @@ TEST(Accessibility, FocusOnTheBusIsTheKeyboards)
         EXPECT_EQ(whileAway, std::vector<std::string>{});
     });
 }
+
+namespace {
+
+// The objects that say they are focused, anywhere in the tree, drop-down lists included.
+void FocusedNames(const std::vector<AccessibleObject>& objects, std::vector<std::string>& into)
+{
+    for (const AccessibleObject& object : objects) {
+        if (object.focused)
+            into.push_back(object.name);
+        FocusedNames(object.children, into);
+    }
+}
+
+std::vector<std::string> FocusedNames(CGameDlg& dialog)
+{
+    std::vector<std::string> names;
+    FocusedNames(AfxAccessibleChildren(&dialog), names);
+    return names;
+}
+
+// The blue player's drop-down list as the tree holds it.
+AccessibleObject BluePlayerList(CGameDlg& dialog)
+{
+    for (const AccessibleObject& group : AfxAccessibleChildren(&dialog))
+        for (const AccessibleObject& control : group.children)
+            if (control.role == "ComboBox" && !control.children.empty())
+                return control.children.front();
+    return {};
+}
+
+} // namespace
+
+// A client that asks where the focus is finds the control under the keyboard: the blue
+// player's list says its entries are showing, and its current one focused, only while it is
+// dropped down; closed, the box itself has the focus, or whatever control has it.
+TEST(Accessibility, DropDownListIsFocusedOnlyWhileDropped)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+        AfxSimulateKey(&dialog, VK_DOWN); // "Computer, easy", chosen in the closed box
+        const std::vector<std::string> entries = {"Person", "Computer, easy", "Computer, medium", "Computer, hard"};
+        const auto check = [&](bool dropped, const std::vector<std::string>& focused) {
+            const AccessibleObject list = BluePlayerList(dialog);
+            EXPECT_EQ(list.role, "List");
+            EXPECT_EQ(list.name, "Blue player") << "named as its group";
+            EXPECT_EQ(list.showing, dropped);
+            std::vector<std::string> names;
+            for (const AccessibleObject& entry : list.children) {
+                names.push_back(entry.name);
+                EXPECT_EQ(entry.role, "ListItem");
+                EXPECT_EQ(entry.showing, dropped) << entry.name;
+                EXPECT_EQ(entry.parentName, "Blue player") << entry.name;
+            }
+            EXPECT_EQ(names, entries);
+            EXPECT_EQ(FocusedNames(dialog), focused);
+        };
+        {
+            SCOPED_TRACE("closed, the box has the keyboard");
+            check(false, {"Computer, easy"}); // the box, named by its choice
+        }
+        AfxSimulateKey(&dialog, VK_DOWN, kChordAlt);
+        AfxProcessEvents();
+        {
+            SCOPED_TRACE("dropped down");
+            check(true, {"Blue player", "Computer, easy"}); // the box lends its list the keyboard
+            EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Computer, easy");
+        }
+        AfxSimulateKey(&dialog, VK_DOWN);
+        AfxProcessEvents();
+        {
+            SCOPED_TRACE("the next entry, dropped down");
+            check(true, {"Blue player", "Computer, medium"});
+        }
+        AfxSimulateKey(&dialog, VK_ESCAPE);
+        AfxProcessEvents();
+        {
+            SCOPED_TRACE("closed again");
+            check(false, {"Computer, easy"});
+            EXPECT_EQ(AfxAccessibleFocus(&dialog).role, "ComboBox");
+        }
+        AfxSetFocus(&dialog, IDC_PEN_WIDTH);
+        {
+            SCOPED_TRACE("another control has the keyboard");
+            check(false, {"PenWidth"});
+        }
+    });
+}

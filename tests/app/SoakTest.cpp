@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -34,17 +37,14 @@ long PeakMemoryKiB()
     return usage.ru_maxrss;
 }
 
-// The names of the objects that say they are focused, in reading order. A combo box's
-// list is left out: Qt marks its chosen entry focused whether the list is dropped or not,
-// and a reader hears a list's entries only while it is dropped.
+// The names of the objects that say they are focused, in reading order, the entries of a
+// drop-down list included.
 std::vector<std::string> FocusedNames(const std::vector<AccessibleObject>& objects)
 {
     std::vector<std::string> names;
     for (const AccessibleObject& object : objects) {
         if (object.focused)
             names.push_back(object.name);
-        if (object.role == "ComboBox")
-            continue;
         for (const std::string& inside : FocusedNames(object.children))
             names.push_back(inside);
     }
@@ -98,9 +98,27 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             } else if (roll < 92) {
                 Click(dialog, ControlCentre(dialog, IDC_APPLY));
             } else if (roll < 93) {
-                // Who plays blue, by its list's keys: the computer then moves between events.
+                // Who plays blue, by its list's keys, now and then dropped down and closed
+                // again by Enter or Escape: the computer then moves between events.
                 AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+                const bool drop = pick(3) == 0;
+                if (drop) {
+                    AfxSimulateKey(&dialog, VK_DOWN, kChordAlt);
+                    AfxProcessEvents();
+                }
                 AfxSimulateKey(&dialog, pick(2) == 0 ? VK_UP : VK_DOWN);
+                if (drop) {
+                    // The dropped list has the keyboard: it and its current entry say so.
+                    const std::vector<std::string> focused = FocusedNames(AfxAccessibleChildren(&dialog));
+                    ASSERT_EQ(focused.size(), 2u) << "event " << event;
+                    ASSERT_EQ(focused.back(), AfxAccessibleFocus(&dialog).name) << "event " << event;
+                    AfxSimulateKey(&dialog, pick(2) == 0 ? VK_RETURN : VK_ESCAPE);
+                    for (int wait = 0; wait < 1000 && AfxIsPopupOpen(); ++wait) {
+                        AfxProcessEvents();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    ASSERT_FALSE(AfxIsPopupOpen()) << "event " << event << ": the list closes";
+                }
             } else if (roll < 98) {
                 Click(dialog, ControlCentre(dialog, IDC_START_NEW_GAME));
                 newGame = true;
@@ -144,8 +162,9 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             // nothing does while the window does not have the keyboard.
             const std::vector<std::string> focused = FocusedNames(AfxAccessibleChildren(&dialog));
             const int focusId = AfxGetFocusId(&dialog);
-            const size_t most = focusId == 0 ? 0 : focusId == IDC_BOARD ? 2 : 1;
-            ASSERT_LE(focused.size(), most) << "event " << event;
+            // A list dropped down (a click on its box drops it) has the keyboard with its entry.
+            const size_t most = AfxIsPopupOpen() || focusId == IDC_BOARD ? 2 : focusId == 0 ? 0 : 1;
+            ASSERT_LE(focused.size(), most) << "event " << event << ": " << (focused.empty() ? "" : focused.front() + " / " + focused.back());
             if (!focused.empty()) {
                 ASSERT_EQ(focused.back(), AfxAccessibleFocus(&dialog).name) << "event " << event;
             }

@@ -55,7 +55,7 @@ expected = [
     (1, "push button", "Apply"), (0, "panel", "Score"), (1, "image", "Green ring"),
     (1, "text", "Score of the green player (ring)"), (1, "image", "Blue cross"),
     (1, "text", "Score of the blue player (cross)"), (0, "panel", "Blue player"), (1, "combo box", "Person"),
-    (2, "list", ""), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
+    (2, "list", "Blue player"), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
     (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"), (0, "canvas", "Board, 20 by 20 boxes"),
     (1, "list item", "Dot 1, 1. The arrow keys pick a line."),
 ]
@@ -199,6 +199,33 @@ check(focused_on_the_bus() == ["PenWidth"], "after Apply by Enter the bus's focu
 keys("shift+Tab", "space")  # Start new game
 check(focused_on_the_bus() == ["Start new game"], "after Start new game the bus's focus is the button",
       focused_on_the_bus())
+
+# The blue player's list, closed: its entries neither show nor say they are focused, and
+# the box has the focus; dropped down, the list and its current entry have it.
+keys(*["Tab"] * 7)
+combo = next(child for _, _, _, child in walk(window) if child.getRoleName() == "combo box")
+entries = list(combo[0])
+
+
+def entry_states():
+    return [sorted(states(entry) & {"showing", "visible", "focused"}) for entry in entries]
+
+
+check(focused_on_the_bus() == ["Person"], "on the closed list the bus's focus is its box", focused_on_the_bus())
+check(entry_states() == [[]] * 4, "a closed list's entries neither show nor have the focus", entry_states())
+keys("alt+Down")
+check(focused_on_the_bus() == ["Blue player", "Person"], "dropped down, the list and its current entry have the focus",
+      focused_on_the_bus())
+check(entry_states() == [["focused", "showing", "visible"]] + [["showing", "visible"]] * 3,
+      "a dropped list's entries show", entry_states())
+keys("Down")
+check(focused_on_the_bus() == ["Blue player", "Computer, easy"], "the focus follows the arrow in the dropped list",
+      focused_on_the_bus())
+keys("Escape")
+check(focused_on_the_bus() == ["Person"], "closed again, the box has the focus and keeps its choice",
+      focused_on_the_bus())
+check(entry_states() == [[]] * 4, "closed again, the entries do not show", entry_states())
+keys("Tab")
 main.click(facts["PANEL_X"], facts["PANEL_Y"], button=3)
 keys("Up", "Return")  # the window menu's last entry: the About box
 about = Window(facts["ABOUT_TITLE"], seconds=10)
