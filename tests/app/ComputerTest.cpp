@@ -1,7 +1,9 @@
 // The computer as the blue player in the real dialog: its moves land as a click's would,
 // after its line shows, and nothing it chose for a game that changed since ever lands.
 #include "tests/app/DialogDriver.h"
+#include "app/BoardPosition.h"
 #include "app/BoardSpeech.h"
+#include "engine/Solver.h"
 #include "tests/support/BoardFixture.h"
 #include "render/BoardColours.h"
 
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -240,4 +243,43 @@ TEST(Computer, ClosingWhileItThinks)
         EXPECT_EQ(result, IDCANCEL);
         ASSERT_NE(running, nullptr);
     }
+}
+
+// Each entry of the list plays the level it names. On 3 x 3 boxes with AutoScore, once green
+// has claimed the line from dot 0, 1 to dot 1, 1, Hard plays a line that keeps the best
+// outcome, Medium one that does not (it builds chains up), and Easy, whose lines are drawn
+// at random, plays different lines in different games (each game has a seed of its own).
+TEST(Computer, EachEntryPlaysTheLevelItNames)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        SetCheck(dialog, IDC_AUTOSCORE, true);
+        // The computer's first line in a new game from the position above.
+        const auto firstLine = [&](BluePlayer entry, std::vector<int>& best) {
+            ChooseBluePlayer(dialog, kPerson);
+            NewGame(dialog, "3", "3", false);
+            const CPosition start = PositionOf(board);
+            Click(dialog, LineMiddle(board, BoardLine(board, start, start.LineBetween(0, 1, 1, 1))));
+            EXPECT_EQ(board.GetCurrentPlayer(), 2);
+            best.clear();
+            const CPosition position = PositionOf(board);
+            for (const int line : CSolver(position).BestLines())
+                best.push_back(BoardLine(board, position, line));
+            ChooseBluePlayer(dialog, entry);
+            EXPECT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
+            return board.GetSelectedLine();
+        };
+        std::vector<int> best;
+        for (int game = 0; game < 3; ++game) {
+            const int hard = firstLine(kHard, best);
+            EXPECT_NE(std::find(best.begin(), best.end(), hard), best.end()) << "Hard keeps the best outcome";
+            const int medium = firstLine(kMedium, best);
+            EXPECT_EQ(std::find(best.begin(), best.end(), medium), best.end()) << "Medium does not see that far";
+        }
+        std::set<int> easy;
+        for (int game = 0; game < 10; ++game)
+            easy.insert(firstLine(kEasy, best));
+        EXPECT_GE(easy.size(), 2u) << "Easy's lines vary from game to game";
+        ChooseBluePlayer(dialog, kPerson);
+    });
 }
