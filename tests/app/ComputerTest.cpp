@@ -247,8 +247,9 @@ TEST(Computer, ClosingWhileItThinks)
 
 // Each entry of the list plays the level it names. On 3 x 3 boxes with AutoScore, once green
 // has claimed the line from dot 0, 1 to dot 1, 1, Hard plays a line that keeps the best
-// outcome, Medium one that does not (it builds chains up), and Easy, whose lines are drawn
-// at random, plays different lines in different games (each game has a seed of its own).
+// outcome, Medium one of two lines that do not (it builds chains up), and Easy, whose lines
+// are drawn at random, plays many different lines in different games (each game has a seed
+// of its own).
 TEST(Computer, EachEntryPlaysTheLevelItNames)
 {
     RunGameDialog([](CGameDlg& dialog) {
@@ -277,9 +278,11 @@ TEST(Computer, EachEntryPlaysTheLevelItNames)
             EXPECT_EQ(std::find(best.begin(), best.end(), medium), best.end()) << "Medium does not see that far";
         }
         std::set<int> easy;
-        for (int game = 0; game < 10; ++game)
+        // Two of its ten lines come a third of the time each: in 30 games all the others stay
+        // out fewer than ten times in a million.
+        for (int game = 0; game < 30; ++game)
             easy.insert(firstLine(kEasy, best));
-        EXPECT_GE(easy.size(), 2u) << "Easy's lines vary from game to game";
+        EXPECT_GE(easy.size(), 3u) << "Easy's lines vary from game to game, more than Medium's two choices there";
         ChooseBluePlayer(dialog, kPerson);
     });
 }
