@@ -1,5 +1,9 @@
 #include "app/BoardSpeech.h"
 
+#include "app/BoardPosition.h"
+
+#include <algorithm>
+
 namespace {
 
 // Every sentence and every name of the panel says the players with these words, indexed
@@ -70,6 +74,50 @@ std::string ClaimBy(const CBoard& board, const ClaimResult& claim, const std::st
     return said;
 }
 
+// "the box below dot 2, 1": a box of the engine's position, by the dot at its top left.
+std::string BoxBelow(const CPosition& position, int box)
+{
+    return "the box below " + Dot({box % position.Columns(), box / position.Columns()});
+}
+
+// "3 boxes from the box below dot 2, 1 to the box below dot 4, 1", "4 boxes around dot 6,
+// 6" (a cycle of four boxes about one dot), "8 boxes through the box below dot 2, 2".
+std::string DescribeComponent(const CPosition& position, const Component& component)
+{
+    const std::vector<int>& boxes = component.boxes;
+    const std::string size = Boxes(static_cast<int>(boxes.size()));
+    if (!component.cycle)
+        return boxes.size() == 1 ? size + ", " + BoxBelow(position, boxes.front())
+                                 : size + " from " + BoxBelow(position, boxes.front()) + " to " + BoxBelow(position, boxes.back());
+    if (boxes.size() == 4) {
+        const int corner = *std::min_element(boxes.begin(), boxes.end());
+        return size + " around " + Dot({corner % position.Columns() + 1, corner / position.Columns() + 1});
+    }
+    return size + " through " + BoxBelow(position, boxes.front());
+}
+
+// " Chains: ...; ...; and 4 more." for the components of one kind, largest first.
+std::string ListComponents(const CPosition& position, const std::vector<Component>& components, bool cycles)
+{
+    constexpr int kMostNamed = 5;
+    std::string said;
+    int named = 0, more = 0;
+    for (const Component& component : components) {
+        if (component.cycle != cycles)
+            continue;
+        if (named == kMostNamed) {
+            ++more;
+            continue;
+        }
+        said += (named == 0 ? std::string(cycles ? " Cycles: " : " Chains: ") : std::string("; ")) +
+                DescribeComponent(position, component);
+        ++named;
+    }
+    if (more > 0)
+        said += "; and " + std::to_string(more) + " more";
+    return named > 0 ? said + "." : said;
+}
+
 } // namespace
 
 std::string DescribeBoard(const CBoard& board)
@@ -90,7 +138,7 @@ std::string DescribeCursor(const CBoard& board)
     if (line < 0 || line >= board.GetLineCount()) {
         std::string dot = Dot(board.GetCursorDot());
         dot[0] = 'D';
-        return dot + ". The arrow keys pick a line.";
+        return dot + ". The arrow keys pick a line. H gives a hint, O an overview.";
     }
     return "Line " + LineBetween(board, line) + ", " + Player(board.GetLine(line).owner).owner + "." + BoxesBeside(board, line);
 }
@@ -121,6 +169,52 @@ std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim)
 std::string DescribeComputerToMove(const CBoard& board)
 {
     return "Nothing claimed: " + TheComputer(board.GetCurrentPlayer()) + " is to move.";
+}
+
+std::string DescribeHint(const CBoard& board, int line, const LineAdvice& advice)
+{
+    std::string said = "Hint: the line " + LineBetween(board, line) + ".";
+    const LineEffect& effect = advice.effect;
+    if (effect.takes > 0)
+        return said + " It takes " + Boxes(effect.takes) + ".";
+    if (effect.gives == 0)
+        return said + " It gives nothing away.";
+    said += " It hands over " + Boxes(effect.gives);
+    if (advice.fewestElsewhere == -1)
+        return said + ", and it is the last free line.";
+    if (advice.fewestElsewhere > effect.gives)
+        return said + "; every other line hands over more.";
+    if (advice.fewestElsewhere == effect.gives)
+        return said + "; no line hands over fewer.";
+    return said + "; the lines that hand over fewer do worse in the end.";
+}
+
+std::string DescribeNoHint(const CBoard& board)
+{
+    if (board.IsGameOver())
+        return "No hint: every line is claimed.";
+    return "No hint: " + TheComputer(board.GetCurrentPlayer()) + " is to move.";
+}
+
+std::string DescribeOverview(const CBoard& board)
+{
+    if (board.IsGameOver())
+        return "No line is free.";
+    const CPosition position = PositionOf(board);
+    int safe = 0, completing = 0;
+    for (const LineEffect& effect : Effects(position)) {
+        safe += effect.GivesNothing() ? 1 : 0;
+        completing += effect.takes > 0 ? 1 : 0;
+    }
+    std::string said = safe > 0         ? std::to_string(safe) + (safe == 1 ? " line gives" : " lines give") + " nothing away."
+                       : completing > 0 ? "No line is safe."
+                                        : "Every line gives something away.";
+    if (completing > 0)
+        said += " " + std::to_string(completing) + (completing == 1 ? " line completes" : " lines complete") + " a box.";
+    const std::vector<Component> components = Components(position);
+    if (components.empty())
+        return said + " No chains or cycles.";
+    return said + ListComponents(position, components, false) + ListComponents(position, components, true);
 }
 
 BoardSettings BoardSettings::Of(const CBoard& board)

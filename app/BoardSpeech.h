@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "engine/Analysis.h"
 
 #include <string>
 
@@ -13,7 +14,8 @@ std::string DescribeBoard(const CBoard& board);
 // "Green to move. Green 3, Blue 2."; once every line is claimed, "Every line is claimed.
 // Final score: Green 7, Blue 5."
 std::string DescribeTurn(const CBoard& board);
-// The cursor's dot before its first step ("Dot 1, 1. The arrow keys pick a line."), then
+// The cursor's dot before its first step, with the board's keys ("Dot 1, 1. The arrow keys
+// pick a line. H gives a hint, O an overview."), then
 // the line it crossed and the boxes beside it: "Line from dot 1, 2 to dot 2, 2, free. The
 // box above has 2 sides. The box below is blue's." (or "green's", "blue's" for the line).
 std::string DescribeCursor(const CBoard& board);
@@ -29,6 +31,21 @@ std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
 std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim);
 // Why Space or Enter claimed nothing while the computer is to move.
 std::string DescribeComputerToMove(const CBoard& board);
+// The line the hint picked and what it does: "Hint: the line from dot 3, 4 to dot 3, 5. It
+// gives nothing away." (or "It takes 1 box.", "It hands over 2 boxes; every other line
+// hands over more.", "...; no line hands over fewer.", "...; the lines that hand over fewer
+// do worse in the end.", "..., and it is the last free line.")
+std::string DescribeHint(const CBoard& board, int line, const LineAdvice& advice);
+// Why H gave no hint: "No hint: Blue, the computer, is to move." or "No hint: every line
+// is claimed."
+std::string DescribeNoHint(const CBoard& board);
+// The board summed up: "12 lines give nothing away. Chains: 3 boxes from the box below dot
+// 2, 1 to the box below dot 4, 1; 1 box, the box below dot 6, 6. Cycles: 4 boxes around dot
+// 6, 6." ("Every line gives something away.", or "No line is safe. 1 line completes a
+// box."); the five largest of each kind, then "and 4 more"; "No chains or cycles." where
+// there are none; once every line is claimed, "No line is free." (the turn, read after it,
+// has the final score). A box is named by the dot at its top left corner.
+std::string DescribeOverview(const CBoard& board);
 
 // The panel's names for a player's score box and its mark: "Score of the green player
 // (ring)", "Green ring"; "Score of the blue player (cross)", "Blue cross".

@@ -12,7 +12,7 @@ CComputerPlayer::~CComputerPlayer()
     Stop();
 }
 
-void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed)
+void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed, bool advise)
 {
     Stop();
     CPosition position = PositionOf(board);
@@ -23,8 +23,9 @@ void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed)
         m_bThinking = true;
     }
     m_stop = false;
-    m_thread = std::thread([this, position = std::move(position), level, seed, ticket] {
+    m_thread = std::thread([this, position = std::move(position), level, seed, ticket, advise] {
         const int line = ChooseLine(position, level, seed, &m_stop);
+        const LineAdvice advice = advise && line >= 0 ? Advise(position, line, &m_stop) : LineAdvice{};
         std::lock_guard lock(m_mutex);
         if (m_stop || ticket != m_nTicket)
             return;
@@ -33,6 +34,7 @@ void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed)
             return;
         }
         position.LineDots(line, m_answerDots[0], m_answerDots[1], m_answerDots[2], m_answerDots[3]);
+        m_advice = advice;
         m_bAnswered = true;
         // Under the lock: once Stop has taken it, nothing more is posted.
         m_pWindow->PostMessage(m_nMessage, ticket, 0);
@@ -58,13 +60,15 @@ bool CComputerPlayer::IsThinking() const
     return m_bThinking;
 }
 
-int CComputerPlayer::TakeAnswer(WPARAM ticket, const CBoard& board)
+int CComputerPlayer::TakeAnswer(WPARAM ticket, const CBoard& board, LineAdvice* advice)
 {
     std::lock_guard lock(m_mutex);
     if (ticket != m_nTicket || !m_bAnswered)
         return -1;
     m_bAnswered = false;
     m_bThinking = false;
+    if (advice != nullptr)
+        *advice = m_advice;
     const int* dots = m_answerDots;
     return board.LineBetweenDots({dots[0], dots[1]}, {dots[2], dots[3]});
 }

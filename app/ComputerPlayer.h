@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "engine/Analysis.h"
 #include "engine/Player.h"
 
 #include <atomic>
@@ -22,16 +23,18 @@ public:
     CComputerPlayer& operator=(const CComputerPlayer&) = delete;
 
     // Starts choosing a line of the board's game for its current player; a choice in
-    // progress is stopped first. The same game, level and seed give the same line.
-    void Think(const CBoard& board, Level level, uint64_t seed);
+    // progress is stopped first. The same game, level and seed give the same line. With
+    // `advise`, what the line does beside the others is worked out with it, on its thread.
+    void Think(const CBoard& board, Level level, uint64_t seed, bool advise = false);
     // Stops the choice in progress, if any: its message never comes, or is not taken.
     // Returns once its thread has ended, within milliseconds.
     void Stop();
     // A choice was asked for and its answer is not taken yet.
     bool IsThinking() const;
     // The line chosen, as the board numbers it, if `ticket` is the latest choice's and its
-    // answer was not taken yet; else -1.
-    int TakeAnswer(WPARAM ticket, const CBoard& board);
+    // answer was not taken yet; else -1. With it, into `advice` if given, what the line does
+    // (when the choice was asked to advise).
+    int TakeAnswer(WPARAM ticket, const CBoard& board, LineAdvice* advice = nullptr);
 
 private:
     CWnd* m_pWindow;
@@ -43,4 +46,5 @@ private:
     bool m_bThinking = false;
     bool m_bAnswered = false;
     int m_answerDots[4] = {0, 0, 0, 0}; // the chosen line's dots: x1, y1, x2, y2
+    LineAdvice m_advice;
 };

@@ -14,8 +14,10 @@
 
 namespace {
 
-// The computer's choice arrives as this message; its line shows under this timer.
+// The computer's choice arrives as this message; its line shows under this timer. The
+// hint's choice arrives as the other.
 constexpr UINT WM_COMPUTER_CHOSE = WM_APP + 1;
+constexpr UINT WM_HINT_CHOSE = WM_APP + 2;
 constexpr UINT_PTR kComputerLineTimer = 1;
 
 // The blue player's list, in its order: each entry's text and the computer's level, if the computer plays.
@@ -51,12 +53,13 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_NOTIFY(NM_KEYDOWN, IDC_BOARD, &CGameDlg::OnBoardKeyDown)
     ON_CBN_SELCHANGE(IDC_BLUE_PLAYER, &CGameDlg::OnBluePlayerChange)
     ON_MESSAGE(WM_COMPUTER_CHOSE, &CGameDlg::OnComputerChose)
+    ON_MESSAGE(WM_HINT_CHOSE, &CGameDlg::OnHintChose)
     ON_WM_TIMER()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg(CWnd* parent)
-    : CDialog(IDD_TARNHOLD_DIALOG, parent), m_computer(this, WM_COMPUTER_CHOSE), m_nGameSeed(NewGameSeed())
+    : CDialog(IDD_TARNHOLD_DIALOG, parent), m_computer(this, WM_COMPUTER_CHOSE), m_hint(this, WM_HINT_CHOSE), m_nGameSeed(NewGameSeed())
 {
     m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : AfxLoadIcon(IDR_MAINFRAME);
 }
@@ -117,6 +120,7 @@ void CGameDlg::OnCancel()
 void CGameDlg::OnDestroy()
 {
     StopComputer();
+    m_hint.Stop();
 }
 
 void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
@@ -178,6 +182,7 @@ void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
 void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 {
     Default();
+    m_hint.Stop(); // a hint lands only on the board it was asked on
     m_board.FitToWindow();
     PlaceBoardArea();
     // The computer's move waits while the window is minimized, and goes on when it is not.
@@ -189,6 +194,7 @@ void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 
 LRESULT CGameDlg::OnDpiChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
+    m_hint.Stop();
     m_board.FitToWindow();
     PlaceBoardArea();
     return 0;
@@ -254,6 +260,14 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
             LetComputerMove();
         return;
     }
+    if (key == 'H') {
+        AskForHint();
+        return;
+    }
+    if (key == 'O') {
+        SayOnBoard(DescribeOverview(m_board));
+        return;
+    }
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
     const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
     const BoardDot before = m_board.GetCursorDot();
@@ -279,6 +293,27 @@ LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
     m_nComputerLine = line;
     m_board.HoldSelection(line);
     SetTimer(kComputerLineTimer, kComputerLineShownMs);
+    return 0;
+}
+
+void CGameDlg::AskForHint()
+{
+    if (m_board.IsSelectionHeld() || m_board.IsGameOver()) {
+        m_hint.Stop();
+        SayOnBoard(DescribeNoHint(m_board));
+        return;
+    }
+    m_hint.Think(m_board, Level::Hard, m_nGameSeed, true);
+}
+
+LRESULT CGameDlg::OnHintChose(WPARAM ticket, LPARAM /*lParam*/)
+{
+    LineAdvice advice;
+    const int line = m_hint.TakeAnswer(ticket, m_board, &advice);
+    if (line == -1)
+        return 0;
+    m_board.MoveCursorAcross(line);
+    SayOnBoard(DescribeHint(m_board, line, advice));
     return 0;
 }
 
@@ -308,6 +343,7 @@ bool CGameDlg::IsComputerToMove() const
 void CGameDlg::LetComputerMove()
 {
     StopComputer();
+    m_hint.Stop(); // asked for a game that has changed since
     if (!IsComputerToMove()) {
         m_board.ReleaseSelection();
         return;

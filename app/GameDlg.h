@@ -46,7 +46,7 @@ protected:
     // "Start new game" with the panel's size and start player, then Apply.
     void OnStartNewGame();
     // The board's focus area: arrows move the keyboard cursor, Space and Enter claim the
-    // selected line as a click on it does.
+    // selected line as a click on it does, H asks for a hint and O for an overview.
     void OnBoardSetFocus(NMHDR* header, LRESULT* result);
     void OnBoardKillFocus(NMHDR* header, LRESULT* result);
     void OnBoardKeyDown(NMHDR* header, LRESULT* result);
@@ -55,6 +55,11 @@ protected:
     void OnBluePlayerChange();
     // The computer's line has come (wParam: its ticket): it shows, then OnTimer claims it.
     LRESULT OnComputerChose(WPARAM ticket, LPARAM);
+    // H on the board: the line "Computer, hard" would play for the mover is chosen off the
+    // window's thread; when it comes (OnHintChose), the cursor steps across it as the arrow
+    // keys would and a listener hears what it does. Nothing while the computer is to move.
+    void AskForHint();
+    LRESULT OnHintChose(WPARAM ticket, LPARAM);
     void OnTimer(UINT_PTR id);
     // The computer's level while the computer plays blue.
     std::optional<Level> ComputerLevel() const;
@@ -82,6 +87,7 @@ private:
     CComboBox m_comboBluePlayer;
     CWnd m_boardArea;
     CComputerPlayer m_computer;
+    CComputerPlayer m_hint;   // chooses as "Computer, hard" for the hint; stopped when the game changes
     int m_nBluePlayer = 0;    // the entry of the blue player's list in force: 0 a person
     bool m_bAboutOpen = false; // the game waits meanwhile
     int m_nComputerLine = -1; // the computer's line, shown until it is claimed

@@ -183,6 +183,10 @@ public:
     // the neighbouring dot (dx, dy of -1, 0 or 1, one of them 0) and selects the line it
     // crossed as the mouse selects a line; at the edge it stays put.
     void MoveCursor(int dx, int dy);
+    // Puts the cursor on a line's second dot (right or below) as if it had just stepped
+    // across the line from the first: the line is the crossed one, and selected as a step
+    // selects it. A line outside the table changes nothing.
+    void MoveCursorAcross(int line);
     // The focus mark, a ring around the cursor's dot, shows while the board has the keyboard.
     void ShowFocusMark(bool shown);
     bool IsFocusMarkShown() const { return m_bFocusMarkShown; }

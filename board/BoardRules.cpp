@@ -76,6 +76,19 @@ void CBoard::MoveCursor(int dx, int dy)
         SelectLine(m_nCrossedLine);
 }
 
+void CBoard::MoveCursorAcross(int line)
+{
+    BoardDot from, to;
+    if (m_pLines == nullptr || !LineDots(line, from, to))
+        return;
+    m_nCrossedLine = line;
+    InvalidateFocusMark();
+    m_cursor = to;
+    InvalidateFocusMark();
+    if (!m_bSelectionHeld)
+        SelectLine(m_nCrossedLine);
+}
+
 void CBoard::HoldSelection(int line)
 {
     m_bSelectionHeld = true;

@@ -1,105 +1,17 @@
-// What each line of a position would do, worked out for all of them at once in time
-// proportional to the board, and the levels' choices from it.
+// The levels' choices from what each line of a position would do.
 #include "engine/Player.h"
 
+#include "engine/Analysis.h"
 #include "engine/Solver.h"
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace {
 
-// What claiming a line does for the mover, without playing it.
-struct LineEffect {
-    int line;
-    int takes; // boxes the mover completes and keeps (standard rules)
-    int gives; // boxes that then go to the opponent
-    int sides; // claimed sides of the boxes beside it, before it
-};
-
-// Boxes with two claimed sides joined through their free lines: a chain or a loop that
-// one more side anywhere hands over whole.
-class CChains {
-public:
-    explicit CChains(const CPosition& position) : m_parent(static_cast<size_t>(position.BoxCount())), m_size(m_parent.size(), 1)
-    {
-        std::iota(m_parent.begin(), m_parent.end(), 0);
-        for (const int line : position.FreeLines()) {
-            int boxes[2];
-            if (position.BoxesOfLine(line, boxes) == 2 && position.ClaimedSides(boxes[0]) == 2 &&
-                position.ClaimedSides(boxes[1]) == 2)
-                Join(boxes[0], boxes[1]);
-        }
-    }
-    int Root(int box)
-    {
-        while (m_parent[static_cast<size_t>(box)] != box)
-            box = m_parent[static_cast<size_t>(box)] = m_parent[static_cast<size_t>(m_parent[static_cast<size_t>(box)])];
-        return box;
-    }
-    int Size(int box) { return m_size[static_cast<size_t>(Root(box))]; }
-
-private:
-    void Join(int a, int b)
-    {
-        a = Root(a);
-        b = Root(b);
-        if (a == b)
-            return;
-        if (m_size[static_cast<size_t>(a)] < m_size[static_cast<size_t>(b)])
-            std::swap(a, b);
-        m_parent[static_cast<size_t>(b)] = a;
-        m_size[static_cast<size_t>(a)] += m_size[static_cast<size_t>(b)];
-    }
-    std::vector<int> m_parent;
-    std::vector<int> m_size;
-};
-
 bool IsStopped(const std::atomic<bool>* stop)
 {
     return stop != nullptr && stop->load(std::memory_order_relaxed);
-}
-
-// Every free line's effect; none once `stop` (if given) turns true, which is looked at
-// every so many lines: on the largest boards this takes a tenth of a second.
-std::vector<LineEffect> Effects(const CPosition& position, const std::atomic<bool>* stop = nullptr)
-{
-    constexpr size_t kLinesBetweenLooks = 1 << 16;
-    CChains chains(position);
-    std::vector<LineEffect> effects;
-    const std::vector<int> freeLines = position.FreeLines();
-    for (size_t index = 0; index < freeLines.size(); ++index) {
-        if (index % kLinesBetweenLooks == 0 && IsStopped(stop))
-            return {};
-        const int line = freeLines[index];
-        LineEffect effect{line, 0, 0, 0};
-        int boxes[2];
-        const int count = position.BoxesOfLine(line, boxes);
-        int roots[2] = {-1, -1};
-        for (int k = 0; k < count; ++k) {
-            const int sides = position.ClaimedSides(boxes[k]);
-            effect.sides += sides;
-            if (sides == 3) {
-                effect.takes += 1;
-            } else if (sides == 2) {
-                roots[k] = chains.Root(boxes[k]);
-                if (k == 0 || roots[1] != roots[0])
-                    effect.gives += chains.Size(boxes[k]);
-            }
-        }
-        // Under AutoScore a box completed by a line that also hands a chain over goes with
-        // it; by the standard rules a line that completes a box keeps the turn, so the
-        // boxes it leaves with three sides are the mover's to take next.
-        if (position.GetRules() == Rules::AutoScore && effect.gives > 0) {
-            effect.gives += effect.takes;
-            effect.takes = 0;
-        } else if (position.GetRules() == Rules::Standard && effect.takes > 0) {
-            effect.gives = 0;
-        }
-        effects.push_back(effect);
-    }
-    return effects;
 }
 
 int Pick(const std::vector<int>& lines, std::mt19937_64& random)
@@ -115,7 +27,7 @@ struct Choices {
     std::vector<int> safe, takeMost, giveLeast, buildMost;
 };
 
-Choices Sort(const std::vector<LineEffect>& effects)
+Choices Classify(const std::vector<LineEffect>& effects)
 {
     Choices choices;
     int most = 0, least = 0, mostSides = 0;
@@ -146,7 +58,7 @@ Choices Sort(const std::vector<LineEffect>& effects)
 
 int Medium(const std::vector<LineEffect>& effects, std::mt19937_64& random)
 {
-    const Choices choices = Sort(effects);
+    const Choices choices = Classify(effects);
     if (!choices.takeMost.empty())
         return Pick(choices.takeMost, random);
     if (!choices.buildMost.empty())
@@ -158,7 +70,7 @@ int Medium(const std::vector<LineEffect>& effects, std::mt19937_64& random)
 
 int Easy(const std::vector<LineEffect>& effects, std::mt19937_64& random)
 {
-    const Choices choices = Sort(effects);
+    const Choices choices = Classify(effects);
     if (!choices.takeMost.empty() && random() % 2 == 0)
         return Pick(choices.takeMost, random);
     if (!choices.safe.empty() && random() % 10 < 6)
@@ -218,7 +130,7 @@ int BestPlayedOut(const CPosition& position, const std::vector<int>& candidates,
 int HardBeforeTheEnd(const CPosition& position, const std::vector<LineEffect>& effects, std::mt19937_64& random,
                      const std::atomic<bool>* stop)
 {
-    const Choices choices = Sort(effects);
+    const Choices choices = Classify(effects);
     if (!choices.takeMost.empty())
         return Pick(choices.takeMost, random);
     std::vector<int> candidates = choices.safe;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite on the normal
-# build and again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run
-# of each fuzz target.
+# build, again under AddressSanitizer and UndefinedBehaviorSanitizer (all but the real
+# window's tests and four of the five display scales), then a short run of each fuzz target.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepare.sh || exit 1
@@ -16,6 +16,9 @@ suite() { # name, command...
 
 suite "tests" bash -c 'cd build && ctest -j2 --output-on-failure --timeout 900'
 
+# Only on the normal build: the tests of the whole program on a real display (its code runs
+# under the sanitizers in the offscreen suite), and the display scales but one.
+once='^(EndToEnd|Package)\.|^DisplayScale/(1\.25|1\.75|2|3)$'
 sanitized() {
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLD_BENCH=OFF -DTARNHOLD_VALGRIND=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" > /dev/null &&
@@ -23,7 +26,7 @@ sanitized() {
     (cd build-asan &&
       ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
-      TARNHOLD_SOAK_EVENTS=4000 ctest -j2 --output-on-failure --timeout 900)
+      TARNHOLD_SOAK_EVENTS=4000 ctest -j2 --output-on-failure --timeout 900 -E "$once")
 }
 suite "tests under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized
 

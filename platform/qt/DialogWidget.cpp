@@ -95,12 +95,14 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
         notification.hdr.code = NM_KILLFOCUS;
         break;
     case QEvent::KeyPress: {
-        // The arrows, Space and Enter are the area's; Escape, Tab and the rest go on to the dialog.
+        // The arrows, Space, Enter and the letters are the area's; Escape, Tab and the rest
+        // go on to the dialog, as do keys held with Ctrl, Alt or Meta.
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const int virtualKey = FromQtKey(key->key());
         const bool areas = virtualKey == VK_LEFT || virtualKey == VK_UP || virtualKey == VK_RIGHT ||
-                           virtualKey == VK_DOWN || virtualKey == VK_SPACE || virtualKey == VK_RETURN;
+                           virtualKey == VK_DOWN || virtualKey == VK_SPACE || virtualKey == VK_RETURN ||
+                           (virtualKey >= 'A' && virtualKey <= 'Z');
         if (chord || !areas)
             return false;
         notification.nVKey = static_cast<UINT>(virtualKey);

@@ -135,11 +135,12 @@ inline Qt::Key ToQtKey(int key)
     return static_cast<Qt::Key>(QChar(key).toUpper().unicode());
 }
 
-// The virtual key of a Qt key, or 0 for one the program does not name.
+// The virtual key of a Qt key, or 0 for one the program does not name. A letter's virtual
+// key is its upper-case character, as Qt's is.
 inline int FromQtKey(int key)
 {
     for (const KeyPair& pair : kKeyPairs)
         if (pair.qtKey == key)
             return pair.virtualKey;
-    return 0;
+    return key >= Qt::Key_A && key <= Qt::Key_Z ? key : 0;
 }

@@ -42,7 +42,8 @@ TEST_P(Speech, SaysWhatHappened)
 // columns to green, blue, green and the sides of the rows to blue, then green.
 INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
     Sentence{"BoardName", [](CBoard& b) { return DescribeBoard(b); }, "Board, 3 by 2 boxes"},
-    Sentence{"CursorBeforeItsFirstStep", [](CBoard& b) { return DescribeCursor(b); }, "Dot 1, 1. The arrow keys pick a line."},
+    Sentence{"CursorBeforeItsFirstStep", [](CBoard& b) { return DescribeCursor(b); },
+             "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview."},
     Sentence{"NoLinePicked", [](CBoard& b) { return DescribeNoClaim(b); },
              "Nothing claimed: no line is picked. The arrow keys pick one."},
     Sentence{"EdgeUp", [](CBoard& b) { b.MoveCursor(0, -1); return DescribeEdge(b); },
@@ -138,3 +139,80 @@ INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
     [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The overview on boards built for it, by the standard rules (no box completes on the way):
+// each claim is a box's side, claimed in turn by green and blue.
+TEST(BoardSpeech, OverviewNamesSafeLinesChainsAndCycles)
+{
+    struct Claim {
+        BoxSide side;
+        int column, row;
+    };
+    const struct {
+        const char* name;
+        int columns, rows;
+        std::vector<Claim> claims;
+        bool toTheEnd; // every line claimed afterwards
+        const char* expected;
+    } cases[] = {
+        {"the start: a chain down each side", 3, 2, {}, false,
+         "1 line gives nothing away. Chains: 2 boxes from the box below dot 1, 1 to the box below dot 1, 2; "
+         "2 boxes from the box below dot 3, 1 to the box below dot 3, 2."},
+        {"a cycle about a dot, and a chain to take", 3, 2, {{kSideRight, 1, 0}, {kSideRight, 1, 1}}, false,
+         "No line is safe. 1 line completes a box. Chains: 2 boxes from the box below dot 3, 1 to the box below dot 3, 2. "
+         "Cycles: 4 boxes around dot 2, 2."},
+        {"more than five chains", 12, 2,
+         {{kSideRight, 1, 0}, {kSideRight, 3, 0}, {kSideRight, 5, 0}, {kSideRight, 7, 0}, {kSideRight, 9, 0}}, false,
+         "9 lines give nothing away. Chains: 3 boxes from the box below dot 2, 1 to the box below dot 1, 2; "
+         "3 boxes from the box below dot 11, 1 to the box below dot 12, 2; 2 boxes from the box below dot 3, 1 to the "
+         "box below dot 4, 1; 2 boxes from the box below dot 5, 1 to the box below dot 6, 1; 2 boxes from the box below "
+         "dot 7, 1 to the box below dot 8, 1; and 1 more."},
+        {"every line claimed", 3, 2, {}, true, "No line is free."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintedBoard fixture(c.columns, c.rows);
+        CBoard& board = fixture.board;
+        board.SetAutoScore(false);
+        for (const Claim& claim : c.claims)
+            ASSERT_TRUE(board.ClaimLine(SideIndex(board, claim.side, claim.column, claim.row)).Claimed());
+        if (c.toTheEnd)
+            for (const int line : FreeLines(board))
+                board.ClaimLine(line);
+        EXPECT_EQ(DescribeOverview(board), c.expected);
+    }
+}
+
+// What the hint says of its line, from what the line does beside the others.
+TEST(BoardSpeech, HintSaysWhatItsLineDoes)
+{
+    PaintedBoard fixture(3, 2);
+    CBoard& board = fixture.board;
+    const int line = SideIndex(board, kSideBottom, 0, 0);
+    const auto advice = [](int takes, int gives, int fewestElsewhere) {
+        LineAdvice made;
+        made.effect = LineEffect{0, takes, gives, 0};
+        made.fewestElsewhere = fewestElsewhere;
+        return made;
+    };
+    const struct {
+        LineAdvice advice;
+        const char* expected;
+    } cases[] = {
+        {advice(0, 0, 0), "Hint: the line from dot 1, 2 to dot 2, 2. It gives nothing away."},
+        {advice(2, 0, 0), "Hint: the line from dot 1, 2 to dot 2, 2. It takes 2 boxes."},
+        {advice(1, 0, 3), "Hint: the line from dot 1, 2 to dot 2, 2. It takes 1 box."},
+        {advice(0, 2, 3), "Hint: the line from dot 1, 2 to dot 2, 2. It hands over 2 boxes; every other line hands over more."},
+        {advice(0, 1, 1), "Hint: the line from dot 1, 2 to dot 2, 2. It hands over 1 box; no line hands over fewer."},
+        {advice(0, 2, 0), "Hint: the line from dot 1, 2 to dot 2, 2. It hands over 2 boxes; the lines that hand over "
+                          "fewer do worse in the end."},
+        {advice(0, 4, -1), "Hint: the line from dot 1, 2 to dot 2, 2. It hands over 4 boxes, and it is the last free line."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeHint(board, line, c.advice), c.expected);
+    board.ClaimLine(SideIndex(board, kSideRight, 1, 1)); // green: blue, the computer, is to move
+    EXPECT_EQ(DescribeNoHint(board), "No hint: Blue, the computer, is to move.");
+    for (const int free : FreeLines(board))
+        board.ClaimLine(free);
+    EXPECT_EQ(DescribeNoHint(board), "No hint: every line is claimed.");
+}

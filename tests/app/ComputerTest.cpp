@@ -1,6 +1,6 @@
 // The computer as the blue player in the real dialog: its moves land as a click's would,
 // after its line shows, and nothing it chose for a game that changed since ever lands.
-#include "tests/app/DialogDriver.h"
+#include "tests/app/ComputerDriver.h"
 #include "app/BoardPosition.h"
 #include "app/BoardSpeech.h"
 #include "engine/Solver.h"
@@ -17,58 +17,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-enum BluePlayer { kPerson, kEasy, kMedium, kHard };
-const char* const kEntries[] = {"Person", "Computer, easy", "Computer, medium", "Computer, hard"};
-
-// Chooses an entry of the blue player's list as a person does: the list takes the
-// keyboard, and the arrow keys go up to its top and then down to the entry.
-void ChooseBluePlayer(CWnd& dialog, BluePlayer entry)
-{
-    AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
-    for (int k = 0; k < 3; ++k)
-        AfxSimulateKey(&dialog, VK_UP);
-    for (int k = 0; k < entry; ++k)
-        AfxSimulateKey(&dialog, VK_DOWN);
-    ASSERT_EQ(dialog.GetDlgItemText(IDC_BLUE_PLAYER), kEntries[entry]);
-}
-
-// Runs the window until `done` holds or `ms` milliseconds have passed; whether it held.
-bool RunUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        AfxProcessEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-void RunFor(int ms)
-{
-    RunUntil([] { return false; }, ms);
-}
-
-// The computer's line, once it shows: held, selected and free.
-bool ComputerLineShows(const CBoard& board)
-{
-    return board.IsSelectionHeld() && board.GetSelectedLine() != -1;
-}
-
 std::string Announced(CGameDlg& dialog)
 {
     const std::vector<AccessibleObject> objects = AfxAccessibleChildren(&dialog);
     return !objects.empty() && objects.back().role == "Notification" ? objects.back().name : "";
-}
-
-// A new game of the given size, blue starting or not, by the panel.
-void NewGame(CGameDlg& dialog, const std::string& columns, const std::string& rows, bool blueStarts)
-{
-    SetCheck(dialog, IDC_GREEN_STARTS, !blueStarts);
-    StartGame(dialog, columns, rows);
 }
 
 } // namespace

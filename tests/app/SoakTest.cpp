@@ -127,11 +127,11 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                 AfxSimulateKey(&dialog, VK_RETURN);
             } else {
                 // The board by keyboard: it takes the focus now and then, and gets the
-                // arrows, Space and Enter wherever its cursor is.
+                // arrows, Space, Enter, the hint and the overview wherever its cursor is.
                 if (pick(8) == 0)
                     AfxSetFocus(&dialog, IDC_BOARD);
-                const int keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE, VK_RETURN};
-                const int key = keys[pick(6)];
+                const int keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE, VK_RETURN, 'H', 'O'};
+                const int key = keys[pick(8)];
                 newGame = AfxGetFocusId(&dialog) == IDC_START_NEW_GAME && (key == VK_SPACE || key == VK_RETURN);
                 AfxSimulateKey(&dialog, key);
             }

@@ -108,7 +108,7 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
 # Tab through the panel onto the board.
 hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 11,
-      "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.", "Green to move. Green 0, Blue 0.")
+      "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.", "Green to move. Green 0, Blue 0.")
 hears("at the edge, that the cursor cannot go further", ["Up"],
       "Edge of the board: the cursor stays on dot 1, 1.")
 hears("an arrow step: the line, whose it is and the box beside it", ["Right"],
@@ -148,7 +148,10 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "3")
 hears("Enter in a box applies and tells what it changed", ["Return"], "notification Applied. Pen width 3.")
 hears("where am I after the announcement: the box under the keyboard", ["KP_Enter"], "PenWidth text.", "3.")
 hears("a digit typed next is echoed", ["7"], "7")
-hears("the board of the new game", ["Tab"] * 7, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line.")
+hears("the board of the new game", ["Tab"] * 7, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.")
+hears("O sums the board up: the safe lines and the chains at the four corners", ["o"],
+      "14 lines give nothing away. Chains: 1 box, the box below dot 1, 1; 1 box, the box below dot 5, 1; "
+      "1 box, the box below dot 1, 3; 1 box, the box below dot 5, 3.")
 
 # Without AutoScore the fourth side wins the box, and its player moves again.
 said_after("Right", "Down")
@@ -158,6 +161,15 @@ hears("the other player picks the box's last side", ["Left"],
       "Line from dot 1, 2 to dot 2, 2, free. The box above has 3 sides. The box below has 1 side.")
 hears("the claim that wins a box, and the winner moves again", ["space"],
       "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box.", "Blue to move. Green 0, Blue 1.")
+
+hint = re.compile(r"Hint: the line from dot \d+, \d+ to dot \d+, \d+\. It (gives nothing away|takes \d+ box(es)?|"
+                  r"hands over \d+ box(es)?[;,] .*)\.$")
+keys("h")
+deadline = time.time() + 10
+while time.time() < deadline and not any(hint.match(one.strip()) for one in speech()[heard_so_far:]):
+    time.sleep(0.1)
+heard = [one.strip() for one in said_after()]
+check(any(hint.match(one) for one in heard), "H: the line Hard would play for blue, and what it does", heard)
 
 # Blue played by the computer: chosen in the panel, it moves at once when it is blue's move,
 # and its move is said unasked where the keyboard is, in the words of a person's claim.

@@ -57,7 +57,7 @@ expected = [
     (1, "text", "Score of the blue player (cross)"), (0, "panel", "Blue player"), (1, "combo box", "Person"),
     (2, "list", "Blue player"), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
     (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"), (0, "canvas", "Board, 20 by 20 boxes"),
-    (1, "list item", "Dot 1, 1. The arrow keys pick a line."),
+    (1, "list item", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview."),
 ]
 seen = [(depth, child.getRoleName(), child.name) for depth, _, _, child in tree]
 check(seen == expected, "every object named, in reading order, inside its group", seen)
@@ -138,7 +138,7 @@ def last_focused():
 
 
 keys(*["Tab"] * 11)
-check(last_focused() == "Dot 1, 1. The arrow keys pick a line.",
+check(last_focused() == "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.",
       "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
 check(last_focused() == "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.",

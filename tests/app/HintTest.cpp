@@ -1,0 +1,118 @@
+// H and O on the board: a hint, the line "Computer, hard" would play for the mover, chosen
+// off the window's thread and landing only on the game it was asked for; and an overview
+// of the safe lines, chains and cycles, said at once.
+#include "tests/app/ComputerDriver.h"
+#include "app/BoardPosition.h"
+#include "app/BoardSpeech.h"
+#include "tests/support/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the board's item says: the board has the keyboard.
+std::string SaidOnBoard(CGameDlg& dialog)
+{
+    return AfxAccessibleFocus(&dialog).name;
+}
+
+bool HintLanded(CGameDlg& dialog)
+{
+    return SaidOnBoard(dialog).rfind("Hint: ", 0) == 0;
+}
+
+} // namespace
+
+// The hint is the line "Computer, hard" plays in the same game (the same position and
+// seed), by either rule set; it is selected as the arrow keys select a line, the cursor on
+// its second dot, it is said with what it does, and Space claims it.
+TEST(Hint, IsTheLineComputerHardWouldPlay)
+{
+    for (const bool autoScore : {true, false}) {
+        SCOPED_TRACE(autoScore ? "AutoScore" : "standard rules");
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            SetCheck(dialog, IDC_AUTOSCORE, autoScore);
+            NewGame(dialog, "4", "3", true);
+            ChooseBluePlayer(dialog, kHard);
+            ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
+            const int hards = board.GetSelectedLine();
+            ChooseBluePlayer(dialog, kPerson); // before it claims: blue is a person again
+
+            AfxSetFocus(&dialog, IDC_BOARD);
+            AfxSimulateKey(&dialog, 'H');
+            ASSERT_TRUE(RunUntil([&] { return HintLanded(dialog); }));
+            const int hint = board.GetSelectedLine();
+            EXPECT_EQ(hint, hards);
+            EXPECT_EQ(board.GetCrossedLine(), hint);
+            BoardDot from, to;
+            ASSERT_TRUE(board.LineDots(hint, from, to));
+            EXPECT_EQ(board.GetCursorDot(), to);
+            const CPosition position = PositionOf(board);
+            const int engineLine = position.LineBetween(from.column, from.row, to.column, to.row);
+            EXPECT_EQ(SaidOnBoard(dialog), DescribeHint(board, hint, Advise(position, engineLine)));
+            AfxSimulateKey(&dialog, VK_SPACE);
+            EXPECT_EQ(board.GetLine(hint).owner, 2) << "Space claims the hint for the mover";
+        });
+    }
+}
+
+// A hint asked for and then overtaken by a claim, a new game, Apply or a resize before it
+// comes never lands: the cursor stays where the change left it.
+TEST(Hint, NeverLandsOnAGameThatChanged)
+{
+    const struct {
+        const char* change;
+        std::function<void(CGameDlg&)> act;
+    } cases[] = {
+        {"a claim", [](CGameDlg& dialog) { Click(dialog, LineMiddle(dialog.GetBoard(), FreeLines(dialog.GetBoard()).front())); }},
+        {"a new game", [](CGameDlg& dialog) { ClickControl(dialog, IDC_START_NEW_GAME); }},
+        {"Apply", [](CGameDlg& dialog) { ClickControl(dialog, IDC_APPLY); }},
+        {"a resize", [](CGameDlg& dialog) { AfxSimulateResize(&dialog, 900, 700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            NewGame(dialog, "8", "8", false); // Hard plays games out here: it thinks a while
+            AfxSetFocus(&dialog, IDC_BOARD);
+            AfxSimulateKey(&dialog, 'H');
+            c.act(dialog);
+            RunFor(1500);
+            EXPECT_EQ(board.GetCrossedLine(), -1) << "the cursor never stepped";
+            AfxSetFocus(&dialog, IDC_BOARD);
+            EXPECT_FALSE(HintLanded(dialog)) << SaidOnBoard(dialog);
+            // Asked again on the game as it is now, it comes.
+            AfxSimulateKey(&dialog, 'H');
+            EXPECT_TRUE(RunUntil([&] { return HintLanded(dialog); }));
+        });
+    }
+}
+
+// No hint while the computer is to move, nor once every line is claimed; the overview is
+// said at once, whoever is to move, and is the board's summary.
+TEST(Hint, NoneWhileTheComputerMovesAndTheOverviewAtOnce)
+{
+    RunGameDialog([](CGameDlg& dialog) {
+        const CBoard& board = dialog.GetBoard();
+        NewGame(dialog, "8", "8", true);
+        ChooseBluePlayer(dialog, kHard);
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AfxSimulateKey(&dialog, 'H');
+        EXPECT_EQ(SaidOnBoard(dialog), "No hint: Blue, the computer, is to move.");
+        AfxSimulateKey(&dialog, 'O');
+        EXPECT_EQ(SaidOnBoard(dialog), DescribeOverview(board));
+        EXPECT_EQ(SaidOnBoard(dialog), "104 lines give nothing away. Chains: 1 box, the box below dot 1, 1; 1 box, the box "
+                                       "below dot 8, 1; 1 box, the box below dot 1, 8; 1 box, the box below dot 8, 8.");
+        ChooseBluePlayer(dialog, kPerson);
+        NewGame(dialog, "2", "2", false);
+        for (const int line : FreeLines(board))
+            Click(dialog, LineMiddle(board, line));
+        ASSERT_TRUE(board.IsGameOver());
+        AfxSetFocus(&dialog, IDC_BOARD);
+        AfxSimulateKey(&dialog, 'h');
+        EXPECT_EQ(SaidOnBoard(dialog), "No hint: every line is claimed.");
+        AfxSimulateKey(&dialog, 'o');
+        EXPECT_EQ(SaidOnBoard(dialog), "No line is free.");
+    });
+}
