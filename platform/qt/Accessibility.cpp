@@ -6,8 +6,8 @@
 #include "platform/qt/ControlAccessible.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "platform/ReadingOrder.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QAccessible>
 #include <QPointer>

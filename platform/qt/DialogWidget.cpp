@@ -2,17 +2,19 @@
 
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/FocusAreaWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -232,4 +234,15 @@ void SendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command)
         if (window != nullptr)
             window->SendMessage(WM_SYSCOMMAND, command, 0);
     });
+}
+
+void SendCommandOnChoice(QComboBox* list, CWnd* window, int id)
+{
+    QObject::connect(list, &QComboBox::activated, list,
+                     [window, id] { window->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0); });
+}
+
+void SendTimerOnTimeout(QTimer* timer, CWnd* window, UINT_PTR id)
+{
+    QObject::connect(timer, &QTimer::timeout, timer, [window, id] { window->SendMessage(WM_TIMER, id, 0); });
 }

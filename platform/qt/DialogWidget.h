@@ -52,8 +52,16 @@ private:
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
+class QTimer;
 
+// Qt's signals become messages here too, as its events do above:
 // A click on the button sends `window` WM_COMMAND with the control's id and BN_CLICKED.
 void SendCommandOnClick(QAbstractButton* button, CWnd* window, int id);
 // Choosing the menu entry sends `window` WM_SYSCOMMAND with the entry's command.
 void SendSysCommandOnTrigger(QAction* action, CWnd* window, UINT command);
+// A user's choice in the list (the mouse, the arrow keys, the wheel, the same entry too)
+// sends `window` WM_COMMAND with the control's id and CBN_SELCHANGE.
+void SendCommandOnChoice(QComboBox* list, CWnd* window, int id);
+// Each time the timer runs out it sends `window` WM_TIMER with the timer's id.
+void SendTimerOnTimeout(QTimer* timer, CWnd* window, UINT_PTR id);

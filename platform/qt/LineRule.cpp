@@ -201,3 +201,15 @@ void StrokeLine(QPainter& painter, QPoint from, QPoint to, int width)
     ForEachWideLineRun(from, to, width, QRect(QPoint(-kFar, -kFar), QPoint(kFar, kFar)),
                        [&](const QRect& run) { painter.fillRect(run, colour); });
 }
+
+QRectF InsideFrame(const CRect& rect, int width)
+{
+    const int w = width <= 1 ? 1 : width;
+    const int left = rect.left + w / 2;
+    const int top = rect.top + w / 2;
+    const int right = rect.right - 1 - (w - 1) / 2;
+    const int bottom = rect.bottom - 1 - (w - 1) / 2;
+    if (right < left || bottom < top)
+        return QRectF();
+    return QRectF(left, top, right - left, bottom - top);
+}

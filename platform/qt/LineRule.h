@@ -4,11 +4,12 @@
 // pixel off at both ends. This is the one place that settles the difference.
 #pragma once
 
-#include "platform/Automation.h"
+#include "platform/WinTypes.h"
 
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 
 #include <functional>
 #include <vector>
@@ -44,8 +45,19 @@ private:
     int m_nNext = 0;   // the shape replaced next
 };
 
-// How the drawing surfaces draw lines: the program's way unless a test chose another.
-extern LineDrawing g_lineDrawing;
+// Where the pixels of an outlined figure go: the path of a pen `width` wide runs inset
+// so that the whole outline stays inside left..right-1 and top..bottom-1, as the
+// rectangle convention asks. Empty when the figure has no room for its path.
+QRectF InsideFrame(const CRect& rect, int width);
+
+// How the drawing surfaces draw lines: the program's way, or one of the two ways its
+// pixels are tested against, which only the automation layer chooses (for the tests).
+enum class LineWay {
+    HeldBack, // lines along an axis are rectangles, held back (the program's way)
+    AtOnce,   // the same rectangles, each written as it comes
+    Stroker,  // every line through the stroker
+};
+extern LineWay g_lineWay;
 
 // A one-pixel line of any direction through the painter's stroker, with the painter's pen.
 void StrokeThinLine(QPainter& painter, QPoint from, QPoint to);

@@ -1,5 +1,4 @@
-// Private to the platform: every conversion between our value types and Qt's, and the
-// inner state of the drawing objects that several platform sources share.
+// Private to the platform: every conversion between our value types and Qt's.
 #pragma once
 
 #include "platform/Brush.h"
@@ -81,38 +80,17 @@ inline WPARAM ToKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifie
 constexpr QImage::Format kScreenFormat = QImage::Format_RGB32;
 
 // Pens of width 0 and 1 draw single pixels; wider pens are centred on the path with flat ends.
-QPen ToQPen(const CPen& pen);
-
-
-#include "platform/Bitmap.h"
-
-struct CBitmap::Impl {
-    QImage image;                 // read through Picture() while a surface holds it
-    CDC* selectedInto = nullptr;
-    // The pixels, with what the surface holding the bitmap has held back written first.
-    QImage& Picture();
-};
-
-// Where the pixels of an outlined figure go: the path of a pen `width` wide runs inset
-// so that the whole outline stays inside left..right-1 and top..bottom-1, as the
-// rectangle convention asks. Empty when the figure has no room for its path.
-QRectF InsideFrame(const CRect& rect, int width);
-
-// An icon resource: its pictures at every size it was drawn in, largest first.
-struct HICON__ {
-    QList<QImage> images;
-};
-
-// Every picture of the icons given, as one icon the desktop picks its sizes from.
-inline QIcon ToQIcon(std::initializer_list<HICON> icons)
+inline QPen ToQPen(const CPen& pen)
 {
-    QIcon result;
-    for (HICON icon : icons)
-        if (icon != nullptr)
-            for (const QImage& image : icon->images)
-                result.addPixmap(QPixmap::fromImage(image));
+    QPen result(ToQColor(pen.GetColor()));
+    result.setWidth(pen.GetWidth() <= 1 ? 0 : pen.GetWidth());
+    result.setCapStyle(Qt::FlatCap);
+    result.setJoinStyle(Qt::MiterJoin);
     return result;
 }
+
+// Every picture of the icons given, as one icon the desktop picks its sizes from.
+QIcon ToQIcon(std::initializer_list<HICON> icons);
 
 // The virtual keys the program names and the Qt keys for them, read both ways; the first
 // Qt key of a virtual key is the one it is sent as (Enter on the keypad is Return too).

@@ -2,7 +2,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Wnd.h"
-#include "platform/qt/WndState.h"
+#include "platform/qt/Impl.h"
 
 #include <QAction>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #include "app/GameDlg.h"
 #include "app/res/Resource.h"
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 #include "platform/Bitmap.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // with no display.
 #pragma once
 
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"
 #include "platform/DC.h"

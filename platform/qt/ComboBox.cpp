@@ -1,7 +1,7 @@
 #include "platform/ComboBox.h"
 
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QComboBox>
 

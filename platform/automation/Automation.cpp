@@ -1,27 +1,27 @@
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Resources.h"
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QAccessible>
-#include <QBackingStore>
 #include <QApplication>
-#include <QMetaEnum>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSpontaneKeyEvent>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
+#include <QSpontaneKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <utility>
@@ -379,7 +379,7 @@ void AfxEditThroughAccessibility(CWnd* dialog, int controlId, const std::string&
 
 void AfxSetLineDrawing(LineDrawing way)
 {
-    g_lineDrawing = way;
+    g_lineWay = way == LineDrawing::Stroker ? LineWay::Stroker : way == LineDrawing::AtOnce ? LineWay::AtOnce : LineWay::HeldBack;
 }
 
 CRect AfxGetTemplateItemRect(int templateId, int index)

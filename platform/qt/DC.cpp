@@ -4,14 +4,13 @@
 #include "platform/DC.h"
 
 #include "platform/Bitmap.h"
-#include "platform/qt/DCImpl.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <algorithm>
 
-LineDrawing g_lineDrawing = LineDrawing::HeldBack;
+LineWay g_lineWay = LineWay::HeldBack;
 
 QImage& CBitmap::Impl::Picture()
 {
@@ -33,31 +32,10 @@ void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
     }
     QImage& image = bitmap->m_pImpl->image;
     const QRect within = rect & image.rect();
-    if (g_lineDrawing == LineDrawing::HeldBack && !(small && fills.IsEmpty()))
+    if (g_lineWay == LineWay::HeldBack && !(small && fills.IsEmpty()))
         fills.Add(within, colour.rgb());
     else if (!fills.IsEmpty() || !CFillBatch::WriteNow(image, within, colour.rgb()))
         Painter()->fillRect(rect, colour);
-}
-
-QPen ToQPen(const CPen& pen)
-{
-    QPen result(ToQColor(pen.GetColor()));
-    result.setWidth(pen.GetWidth() <= 1 ? 0 : pen.GetWidth());
-    result.setCapStyle(Qt::FlatCap);
-    result.setJoinStyle(Qt::MiterJoin);
-    return result;
-}
-
-QRectF InsideFrame(const CRect& rect, int width)
-{
-    const int w = width <= 1 ? 1 : width;
-    const int left = rect.left + w / 2;
-    const int top = rect.top + w / 2;
-    const int right = rect.right - 1 - (w - 1) / 2;
-    const int bottom = rect.bottom - 1 - (w - 1) / 2;
-    if (right < left || bottom < top)
-        return QRectF();
-    return QRectF(left, top, right - left, bottom - top);
 }
 
 CDC::CDC() : m_pImpl(std::make_unique<Impl>()) {}
@@ -179,7 +157,7 @@ BOOL CDC::LineTo(int x, int y)
     const int width = m_pImpl->pen.GetWidth();
     const QColor colour = ToQColor(m_pImpl->pen.GetColor());
     QRect rect;
-    if (g_lineDrawing == LineDrawing::Stroker) {
+    if (g_lineWay == LineWay::Stroker) {
         StrokeLine(*m_pImpl->PainterWithPen(), from, to, width);
     } else if (AxisLineRect(from, to, width, rect)) {
         m_pImpl->Fill(rect, colour);

@@ -12,9 +12,9 @@
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SystemMenu.h"
-#include "platform/qt/WndState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,9 +101,7 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
         control = MakeButton(item, parent, dialog);
     } else if (std::strcmp(item.className, "COMBOBOX") == 0) {
         auto* list = new QComboBox(parent);
-        // Chosen by the user: with the mouse, the arrow keys or the wheel, the same entry too.
-        QObject::connect(list, &QComboBox::activated, list,
-                         [dialog, id = item.id] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0); });
+        SendCommandOnChoice(list, dialog, item.id);
         control = list;
     } else {
         control = MakeStatic(item, parent);

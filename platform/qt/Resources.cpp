@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
 
 #include <map>
@@ -64,4 +65,14 @@ BOOL AfxSaveIconPng(int id, int size, const char* path)
             return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(FromUtf8(path), "PNG");
     }
     return FALSE;
+}
+
+QIcon ToQIcon(std::initializer_list<HICON> icons)
+{
+    QIcon result;
+    for (HICON icon : icons)
+        if (icon != nullptr)
+            for (const QImage& image : icon->images)
+                result.addPixmap(QPixmap::fromImage(image));
+    return result;
 }

@@ -3,9 +3,10 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/DevicePixels.h"
+#include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -90,7 +91,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse)
     QPointer<QTimer>& timer = m_pState->timers[id];
     if (timer == nullptr) {
         timer = new QTimer(widget);
-        QObject::connect(timer, &QTimer::timeout, widget, [this, id] { SendMessage(WM_TIMER, id, 0); });
+        SendTimerOnTimeout(timer, this, id);
     }
     timer->start(static_cast<int>(std::min<UINT>(elapse, INT_MAX)));
     return id;

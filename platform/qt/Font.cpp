@@ -1,8 +1,8 @@
 // Fonts on QFont.
 #include "platform/Font.h"
 
+#include "platform/qt/Impl.h"
 #include "platform/qt/QtConvert.h"
-#include "platform/qt/WndState.h"
 
 QFont MakeFont(const QString& face, int pixelSize)
 {

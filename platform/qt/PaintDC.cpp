@@ -1,7 +1,6 @@
 #include "platform/PaintDC.h"
 
-#include "platform/qt/DCImpl.h"
-#include "platform/qt/WndState.h"
+#include "platform/qt/Impl.h"
 
 CPaintDC::CPaintDC(CWnd* window)
 {
