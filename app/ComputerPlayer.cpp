@@ -33,7 +33,7 @@ void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed, boo
             m_bThinking = false; // nothing was free: there is nothing to wait for
             return;
         }
-        position.LineDots(line, m_answerDots[0], m_answerDots[1], m_answerDots[2], m_answerDots[3]);
+        m_nAnswer = line;
         m_advice = advice;
         m_bAnswered = true;
         // Under the lock: once Stop has taken it, nothing more is posted.
@@ -69,6 +69,5 @@ int CComputerPlayer::TakeAnswer(WPARAM ticket, const CBoard& board, LineAdvice* 
     m_bThinking = false;
     if (advice != nullptr)
         *advice = m_advice;
-    const int* dots = m_answerDots;
-    return board.LineBetweenDots({dots[0], dots[1]}, {dots[2], dots[3]});
+    return BoardLine(board, m_nAnswer);
 }

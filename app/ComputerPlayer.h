@@ -45,6 +45,6 @@ private:
     WPARAM m_nTicket = 0;       // the latest choice asked for
     bool m_bThinking = false;
     bool m_bAnswered = false;
-    int m_answerDots[4] = {0, 0, 0, 0}; // the chosen line's dots: x1, y1, x2, y2
+    int m_nAnswer = -1; // the chosen line, as the engine numbers it: the game is the board's
     LineAdvice m_advice;
 };

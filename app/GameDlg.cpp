@@ -47,7 +47,6 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_MESSAGE(WM_DPICHANGED, &CGameDlg::OnDpiChanged)
     ON_BN_CLICKED(IDC_APPLY, &CGameDlg::OnApply)
     ON_BN_CLICKED(IDC_START_NEW_GAME, &CGameDlg::OnStartNewGame)
-    ON_COMMAND(IDCANCEL, &CGameDlg::OnCancel)
     ON_NOTIFY(NM_SETFOCUS, IDC_BOARD, &CGameDlg::OnBoardSetFocus)
     ON_NOTIFY(NM_KILLFOCUS, IDC_BOARD, &CGameDlg::OnBoardKillFocus)
     ON_NOTIFY(NM_KEYDOWN, IDC_BOARD, &CGameDlg::OnBoardKeyDown)
@@ -110,11 +109,6 @@ BOOL CGameDlg::OnInitDialog()
     // The board's item is named before the board first takes the focus.
     SayOnBoard(DescribeCursor(m_board));
     return TRUE;
-}
-
-void CGameDlg::OnCancel()
-{
-    CDialog::OnCancel();
 }
 
 void CGameDlg::OnDestroy()

@@ -25,7 +25,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnCancel() override;
     void OnDestroy();
 
     void OnSysCommand(UINT nID, LPARAM lParam);

@@ -59,7 +59,7 @@ void BM_Hover(benchmark::State& state)
         const CPoint& point = points[k++ % points.size()];
         fixture.board.HoverAt(point.x, point.y);
     }
-    benchmark::DoNotOptimize(fixture.board.GetSelectedLine());
+    benchmark::DoNotOptimize(fixture.board.GetHoverLine());
 }
 // Arguments: boxes a side, pen width.
 BENCHMARK(BM_Hover)->Args({20, 2})->Args({100, 2})->Args({500, 2})->Args({200, 1000});

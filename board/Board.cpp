@@ -40,8 +40,8 @@ void CBoard::Setup(CWnd* owner, int columns, int rows, int cellWidth, int cellHe
         return;
     }
     // The surface does not exist yet: the first paint makes it at this size.
-    m_backBuffer.SetSize(BufferExtent(m_nColumns, m_nCellWidth, m_nLayoutPenWidth),
-                         BufferExtent(m_nRows, m_nCellHeight, m_nLayoutPenWidth));
+    m_backBuffer.SetSize(static_cast<int>(BufferExtent(m_nColumns, m_nCellWidth, m_nLayoutPenWidth)),
+                         static_cast<int>(BufferExtent(m_nRows, m_nCellHeight, m_nLayoutPenWidth)));
 }
 
 bool CBoard::NewGame(int columns, int rows, int startPlayer)
@@ -165,8 +165,8 @@ bool CBoard::FitCellSize(int columns, int rows, int penWidth, int& cellWidth, in
 {
     using namespace BoardLimits;
     const auto fits = [&](long long width, long long height) {
-        const long long x = (width - 1) * columns + penWidth;
-        const long long y = (height - 1) * rows + penWidth;
+        const long long x = BufferExtent(columns, width, penWidth);
+        const long long y = BufferExtent(rows, height, penWidth);
         return x <= kMaxBufferSide && y <= kMaxBufferSide && x * y <= kMaxBufferPixels;
     };
     cellWidth = std::clamp(cellWidth, kMinCell, kMaxBufferSide);

@@ -120,9 +120,10 @@ public:
     // four sides are): the game is over. A board without a game is over too.
     bool IsGameOver() const { return m_nScores[0] + m_nScores[1] == m_nColumns * m_nRows; }
     int GetCurrentPlayer() const { return m_nCurrentPlayer; }
-    // The selected line: the free line under the pointer or the one the keyboard cursor
-    // crossed, -1 for none. A claim leaves it on its line, now claimed.
-    int GetSelectedLine() const { return m_nHoverLine; }
+    // The hover line: the free line selected, under the pointer or the one the keyboard
+    // cursor crossed (one fact, whichever selected it), -1 for none. A claim leaves it on
+    // its line, now claimed.
+    int GetHoverLine() const { return m_nHoverLine; }
     int GetCellWidth() const { return m_nCellWidth; }
     int GetCellHeight() const { return m_nCellHeight; }
     int GetLineCount() const { return m_nLineCount; }
@@ -192,7 +193,7 @@ public:
     bool IsFocusMarkShown() const { return m_bFocusMarkShown; }
     BoardDot GetCursorDot() const { return m_cursor; }
     // The line the cursor crossed on its last step, claimed or not; -1 before its first
-    // step. (The selected line, GetSelectedLine, is that line only while it is free.)
+    // step. (The hover line, GetHoverLine, is that line only while it is free.)
     int GetCrossedLine() const { return m_nCrossedLine; }
 
     // --- Drawing and relayout (render/) ---
@@ -235,7 +236,12 @@ private:
     void LayOutAgain(int pen);
     // Brings a cell size within the buffer limits for the board's size; false if none fits.
     bool FitCellSize(int columns, int rows, int penWidth, int& cellWidth, int& cellHeight) const;
-    static int BufferExtent(int cells, int cellSize, int penWidth) { return (cellSize - 1) * cells + penWidth; }
+    // The back buffer's width (or height): cells that share their edges, and the pen's
+    // width for the last edge. Wide enough for the largest cells tried before they fit.
+    static long long BufferExtent(long long cells, long long cellSize, long long penWidth)
+    {
+        return (cellSize - 1) * cells + penWidth;
+    }
 
     // Rule helpers.
     // Calls visit(box index) for each box that links the line; boxIndex is one of them.
@@ -247,6 +253,8 @@ private:
     // Repaint helpers (render/): what a change asks the owner window to bring up to date,
     // always without erasing. The screen then equals a full repaint of the board.
     void MakePens();
+    // The players' two pens at the pen width in force (the grid pen stays one layout pixel).
+    void MakePlayerPens();
     // The width of the grid's lines and the focus mark's ring: one layout pixel.
     int HairWidth() const { return std::max(1, Scaled(1)); }
     // How far the players' pens reach either side of a line's centre: half the pen, and a
@@ -267,8 +275,8 @@ private:
     // Where the focus mark is drawn, in board pixels, and its repaint.
     CRect FocusMarkRect() const;
     void InvalidateFocusMark();
-    // Makes a line the hovered one as the mouse does: only a free line is selected.
-    void SelectLine(int line);
+    // Makes a line the hover line as the mouse does: only a free line is selected.
+    void SetHoverLine(int line);
 
     int m_nColumns = 0;
     int m_nRows = 0;

@@ -64,8 +64,8 @@ bool CBoard::BuildNewGame(int columns, int rows)
         return false;
     const bool firstBuild = s_bFirstBuild;
     if (!firstBuild) {
-        const int width = BufferExtent(columns, cellWidth, penWidth);
-        const int height = BufferExtent(rows, cellHeight, penWidth);
+        const int width = static_cast<int>(BufferExtent(columns, cellWidth, penWidth));
+        const int height = static_cast<int>(BufferExtent(rows, cellHeight, penWidth));
         if (m_backBuffer.Exists()) {
             if (!m_backBuffer.Resize(width, height))
                 return false;

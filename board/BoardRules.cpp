@@ -49,10 +49,10 @@ void CBoard::HoverAt(int x, int y)
     if (m_bSelectionHeld)
         return;
     const CPoint point = ClientToBoard(x, y);
-    SelectLine(LineAtPoint(point.x, point.y));
+    SetHoverLine(LineAtPoint(point.x, point.y));
 }
 
-void CBoard::SelectLine(int line)
+void CBoard::SetHoverLine(int line)
 {
     if (line == m_nHoverLine)
         return;
@@ -73,7 +73,7 @@ void CBoard::MoveCursor(int dx, int dy)
     m_cursor = next;
     InvalidateFocusMark();
     if (!m_bSelectionHeld)
-        SelectLine(m_nCrossedLine);
+        SetHoverLine(m_nCrossedLine);
 }
 
 void CBoard::MoveCursorAcross(int line)
@@ -86,13 +86,13 @@ void CBoard::MoveCursorAcross(int line)
     m_cursor = to;
     InvalidateFocusMark();
     if (!m_bSelectionHeld)
-        SelectLine(m_nCrossedLine);
+        SetHoverLine(m_nCrossedLine);
 }
 
 void CBoard::HoldSelection(int line)
 {
     m_bSelectionHeld = true;
-    SelectLine(line >= 0 && line < m_nLineCount ? line : -1);
+    SetHoverLine(line >= 0 && line < m_nLineCount ? line : -1);
 }
 
 void CBoard::ReleaseSelection()
@@ -100,7 +100,7 @@ void CBoard::ReleaseSelection()
     if (!m_bSelectionHeld)
         return;
     m_bSelectionHeld = false;
-    SelectLine(m_bFocusMarkShown ? m_nCrossedLine : -1);
+    SetHoverLine(m_bFocusMarkShown ? m_nCrossedLine : -1);
 }
 
 void CBoard::ShowFocusMark(bool shown)
@@ -190,7 +190,8 @@ void CBoard::RunAutoScore()
 {
     // Passes over the grid, row by row: a box with three claimed sides gets its fourth for
     // the pressing player's opponent. Only the boxes a claim may have brought to three
-    // sides are visited, in the passes' order, until a pass finds none.
+    // sides are visited, in the passes' order, until a pass finds none. The engine's copy
+    // of the rule is kept in step by EnginePosition.PlaysAsTheBoardDoes.
     const int pressingPlayer = m_nCurrentPlayer;
     const int opponent = Opponent(pressingPlayer);
     bool anyCompleted = false;

@@ -50,7 +50,8 @@ std::string SetUp(const std::vector<std::string>& words, std::unique_ptr<CPositi
     const auto columns = Number(words[1], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
     const auto rows = Number(words[2], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
     if (!columns || !rows)
-        return "columns and rows each go from 2 to 1000";
+        return "columns and rows each go from " + std::to_string(EngineLimits::kMinBoxes) + " to " +
+               std::to_string(EngineLimits::kMaxBoxes);
     if (words[3] != "autoscore" && words[3] != "standard")
         return "the rules are autoscore or standard";
     if (words[4] != "green" && words[4] != "blue")

@@ -154,7 +154,7 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std:
             const std::vector<int> best = solver.BestLines();
             if (best.size() <= 1)
                 return best.empty() ? -1 : best.front();
-            const int played = BestPlayedOut(position, best, static_cast<size_t>(solver.FreeLines()), random, stop);
+            const int played = BestPlayedOut(position, best, static_cast<size_t>(solver.FreeLineCount()), random, stop);
             return played != -1 ? played : best.front();
         }
     }

@@ -30,15 +30,21 @@ int CPosition::LineBetween(int x1, int y1, int x2, int y2) const
 
 void CPosition::LineDots(int line, int& x1, int& y1, int& x2, int& y2) const
 {
-    if (line < m_nHorizontal) {
-        x1 = line % m_nColumns;
-        y1 = line / m_nColumns;
+    DotsOfLine(m_nColumns, m_nRows, line, x1, y1, x2, y2);
+}
+
+void CPosition::DotsOfLine(int columns, int rows, int line, int& x1, int& y1, int& x2, int& y2)
+{
+    const int horizontal = (rows + 1) * columns;
+    if (line < horizontal) {
+        x1 = line % columns;
+        y1 = line / columns;
         x2 = x1 + 1;
         y2 = y1;
     } else {
-        const int k = line - m_nHorizontal;
-        x1 = k % (m_nColumns + 1);
-        y1 = k / (m_nColumns + 1);
+        const int k = line - horizontal;
+        x1 = k % (columns + 1);
+        y1 = k / (columns + 1);
         x2 = x1;
         y2 = y1 + 1;
     }
@@ -124,7 +130,9 @@ MoveResult CPosition::Play(int line)
         result.movesAgain = completed > 0;
     } else {
         // Every box with three sides gets its fourth for the opponent, in turn, until none
-        // is left; boxes left with three sides before this move count too.
+        // is left; boxes left with three sides before this move count too. The board and
+        // the solver apply this rule too: EnginePosition.PlaysAsTheBoardDoes and
+        // Solver.AgreesWithAPlainTableOfEveryReachablePosition keep the three in step.
         std::vector<int> work;
         if (m_nThreeSided > 0) {
             // Three-sided boxes lie beside the line, or were left when the rules changed.

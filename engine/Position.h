@@ -48,6 +48,8 @@ public:
     int LineBetween(int x1, int y1, int x2, int y2) const;
     // The dots a line joins, left or top one first.
     void LineDots(int line, int& x1, int& y1, int& x2, int& y2) const;
+    // The same for a line of any game of that size, without one at hand.
+    static void DotsOfLine(int columns, int rows, int line, int& x1, int& y1, int& x2, int& y2);
     bool IsBorder(int line) const;
     bool IsClaimed(int line) const { return m_claimed[static_cast<size_t>(line)] != 0; }
     // The boxes a line is a side of (one on the border, two inside); returns how many.

@@ -62,7 +62,8 @@ CSolver::Step CSolver::Move(uint32_t mask, int local) const
         step.again = completed > 0;
         return step;
     }
-    // AutoScore: every box with three sides takes its fourth for the opponent, in turn.
+    // AutoScore: every box with three sides takes its fourth for the opponent, in turn, as
+    // the position plays it (Solver.AgreesWithAPlainTableOfEveryReachablePosition checks).
     int chained = 0;
     for (bool found = true; found;) {
         found = false;

@@ -17,7 +17,7 @@ public:
     // and its answers mean nothing: BestLines returns none.
     explicit CSolver(const CPosition& position, const std::atomic<bool>* stop = nullptr);
     bool CanSolve() const { return m_nLines <= kMaxFreeLines; }
-    int FreeLines() const { return m_nLines; }
+    int FreeLineCount() const { return m_nLines; }
     // The value with best play; 0 when nothing is free. Only when CanSolve().
     int Value();
     // Every free line that keeps the best value, in line order; none when nothing is free

@@ -10,12 +10,18 @@
 
 void CBoard::MakePens()
 {
-    for (CPen& pen : m_pens)
-        pen.DeleteObject();
+    m_pens[0].DeleteObject();
     m_pens[0].CreatePen(PS_SOLID, HairWidth(), kGridColour);
-    for (int player = 1; player <= 2; ++player)
-        m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
+    MakePlayerPens();
     m_brush.CreateSolidBrush(kBackgroundColour); // box interiors are the background
+}
+
+void CBoard::MakePlayerPens()
+{
+    for (int player = 1; player <= 2; ++player) {
+        m_pens[player].DeleteObject();
+        m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
+    }
 }
 
 void CBoard::SetPenWidth(int width)
@@ -26,10 +32,7 @@ void CBoard::SetPenWidth(int width)
     InvalidateFocusMark();
     m_nPenWidth = width;
     // The surface took the old pens by value, so they can go at once.
-    for (int player = 1; player <= 2; ++player) {
-        m_pens[player].DeleteObject();
-        m_pens[player].CreatePen(PS_SOLID, EffectivePenWidth(), kPlayerColours[player]);
-    }
+    MakePlayerPens();
     InvalidateHoverLine(m_nHoverLine);
     InvalidateFocusMark();
 }

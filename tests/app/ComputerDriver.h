@@ -49,7 +49,7 @@ inline void RunFor(int ms)
 // The computer's line, once it shows: held, selected and free.
 inline bool ComputerLineShows(const CBoard& board)
 {
-    return board.IsSelectionHeld() && board.GetSelectedLine() != -1;
+    return board.IsSelectionHeld() && board.GetHoverLine() != -1;
 }
 
 // A new game of the given size, blue starting or not, by the panel.

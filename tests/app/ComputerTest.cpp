@@ -51,7 +51,7 @@ TEST(Computer, PlaysWholeGamesAtEveryLevel)
                     continue;
                 }
                 ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); })) << "the computer chooses";
-                const int line = board.GetSelectedLine();
+                const int line = board.GetHoverLine();
                 const Clock::time_point shown = Clock::now();
                 EXPECT_EQ(board.GetLine(line).owner, 0);
                 EXPECT_EQ(ScreenPixel(dialog, LineMiddle(board, line)), kPlayerColours[2]) << "its line lights in blue";
@@ -85,18 +85,18 @@ TEST(Computer, ThePersonWaitsWhileTheComputerIsToMove)
         NewGame(dialog, "4", "4", true);
         ChooseBluePlayer(dialog, kMedium);
         ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
-        const int shown = board.GetSelectedLine();
+        const int shown = board.GetHoverLine();
         const int other = FreeLines(board).front() != shown ? FreeLines(board).front() : FreeLines(board).back();
         // The pointer selects nothing and a click claims nothing.
         MoveTo(dialog, LineMiddle(board, other));
-        EXPECT_EQ(board.GetSelectedLine(), shown);
+        EXPECT_EQ(board.GetHoverLine(), shown);
         Click(dialog, LineMiddle(board, other));
         EXPECT_EQ(ClaimedLines(board), 2 * 4 + 2 * 4) << "only the border is claimed";
         // The keyboard cursor moves and speaks its lines; Space says why nothing was claimed.
         AfxSetFocus(&dialog, IDC_BOARD);
         AfxSimulateKey(&dialog, VK_RIGHT);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name.rfind("Line from dot 1, 1 to dot 2, 1, ", 0), 0u);
-        EXPECT_EQ(board.GetSelectedLine(), shown) << "the computer's line stays selected";
+        EXPECT_EQ(board.GetHoverLine(), shown) << "the computer's line stays selected";
         AfxSimulateKey(&dialog, VK_DOWN);
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Nothing claimed: Blue, the computer, is to move.");
@@ -105,7 +105,7 @@ TEST(Computer, ThePersonWaitsWhileTheComputerIsToMove)
         EXPECT_EQ(board.GetLine(shown).owner, 2);
         const int crossed = board.GetCrossedLine();
         ASSERT_EQ(board.GetLine(crossed).owner, 0);
-        EXPECT_EQ(board.GetSelectedLine(), crossed) << "the cursor's line is selected again";
+        EXPECT_EQ(board.GetHoverLine(), crossed) << "the cursor's line is selected again";
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_EQ(board.GetLine(crossed).owner, 1);
     });
@@ -212,15 +212,15 @@ TEST(Computer, EachEntryPlaysTheLevelItNames)
             ChooseBluePlayer(dialog, kPerson);
             NewGame(dialog, "3", "3", false);
             const CPosition start = PositionOf(board);
-            Click(dialog, LineMiddle(board, BoardLine(board, start, start.LineBetween(0, 1, 1, 1))));
+            Click(dialog, LineMiddle(board, BoardLine(board, start.LineBetween(0, 1, 1, 1))));
             EXPECT_EQ(board.GetCurrentPlayer(), 2);
             best.clear();
             const CPosition position = PositionOf(board);
             for (const int line : CSolver(position).BestLines())
-                best.push_back(BoardLine(board, position, line));
+                best.push_back(BoardLine(board, line));
             ChooseBluePlayer(dialog, entry);
             EXPECT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
-            return board.GetSelectedLine();
+            return board.GetHoverLine();
         };
         std::vector<int> best;
         for (int game = 0; game < 3; ++game) {

@@ -177,7 +177,7 @@ TEST(DisplayScale, PointerSelectsTheLineOnEveryPixelItDraws)
                 if (line.owner != 0)
                     continue;
                 MoveTo(dialog, board.BoardToClient((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2));
-                ASSERT_EQ(board.GetSelectedLine(), k);
+                ASSERT_EQ(board.GetHoverLine(), k);
                 Picture hovered;
                 Grab(dialog, hovered);
                 for (int y = area.top; y < area.bottom; ++y) {
@@ -191,7 +191,7 @@ TEST(DisplayScale, PointerSelectsTheLineOnEveryPixelItDraws)
                         const int from = line.horizontal ? line.x1 : line.y1;
                         const int to = line.horizontal ? line.x2 : line.y2;
                         const bool end = along - from < endZone || to - along < endZone;
-                        const int selected = board.GetSelectedLine();
+                        const int selected = board.GetHoverLine();
                         if (selected != k && !(end && selected == -1) && wrongCount++ < 5)
                             wrong << " (" << x << "," << y << ") selects " << selected << " not " << k << ";";
                     }
@@ -220,9 +220,9 @@ TEST(DisplayScale, PointerIsReadToTheScreensPixel)
                 MoveTo(dialog, client);
                 const int line = board.LineAtPoint(x, y);
                 const int expected = line != -1 && board.GetLine(line).owner == 0 ? line : -1;
-                seen.insert(board.GetSelectedLine());
-                if (board.GetSelectedLine() != expected && wrongCount++ < 5)
-                    wrong << " (" << x << "," << y << ") selects " << board.GetSelectedLine() << " not " << expected << ";";
+                seen.insert(board.GetHoverLine());
+                if (board.GetHoverLine() != expected && wrongCount++ < 5)
+                    wrong << " (" << x << "," << y << ") selects " << board.GetHoverLine() << " not " << expected << ";";
             }
         }
         EXPECT_EQ(wrongCount, 0) << wrong.str();

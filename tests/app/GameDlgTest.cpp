@@ -113,7 +113,7 @@ TEST(GameDialog, MouseHoversClaimsAndScores)
     RunGameDialog([](CGameDlg& dialog) {
         const CBoard& board = dialog.GetBoard();
         MoveTo(dialog, kLineBelow01);
-        const int line = board.GetSelectedLine();
+        const int line = board.GetHoverLine();
         ASSERT_NE(line, -1);
         EXPECT_EQ(ScreenPixel(dialog, OnBoard(10, 39)), kGreen) << "the hover line in the mover's colour";
         Click(dialog, kLineBelow01);
@@ -142,16 +142,16 @@ TEST(GameDialog, ClicksBesideControlsReachTheBoardAndMovesOverControlsDoNot)
             EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0") << point.x << "," << point.y;
         }
         MoveTo(dialog, kLineBelow01);
-        const int hovered = dialog.GetBoard().GetSelectedLine();
+        const int hovered = dialog.GetBoard().GetHoverLine();
         ASSERT_NE(hovered, -1);
         for (const int control : {IDC_COLUMNS, IDC_APPLY, IDC_GREEN_STARTS, IDC_SCORE1})
             MoveTo(dialog, ControlCentre(dialog, control));
-        EXPECT_EQ(dialog.GetBoard().GetSelectedLine(), hovered) << "moves over controls never reached the board";
+        EXPECT_EQ(dialog.GetBoard().GetHoverLine(), hovered) << "moves over controls never reached the board";
         dialog.SetDlgItemText(IDC_SCORE1, "stale");
         ClickControl(dialog, IDC_COLUMNS);
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "stale") << "a click on a control goes to the control only";
         MoveTo(dialog, penWidthLabel);
-        EXPECT_EQ(dialog.GetBoard().GetSelectedLine(), -1) << "moves over a label do";
+        EXPECT_EQ(dialog.GetBoard().GetHoverLine(), -1) << "moves over a label do";
     });
 }
 

@@ -36,21 +36,20 @@ TEST(Hint, IsTheLineComputerHardWouldPlay)
             NewGame(dialog, "4", "3", true);
             ChooseBluePlayer(dialog, kHard);
             ASSERT_TRUE(RunUntil([&] { return ComputerLineShows(board); }));
-            const int hards = board.GetSelectedLine();
+            const int hards = board.GetHoverLine();
             ChooseBluePlayer(dialog, kPerson); // before it claims: blue is a person again
 
             AfxSetFocus(&dialog, IDC_BOARD);
             AfxSimulateKey(&dialog, 'H');
             ASSERT_TRUE(RunUntil([&] { return HintLanded(dialog); }));
-            const int hint = board.GetSelectedLine();
+            const int hint = board.GetHoverLine();
             EXPECT_EQ(hint, hards);
             EXPECT_EQ(board.GetCrossedLine(), hint);
             BoardDot from, to;
             ASSERT_TRUE(board.LineDots(hint, from, to));
             EXPECT_EQ(board.GetCursorDot(), to);
             const CPosition position = PositionOf(board);
-            const int engineLine = position.LineBetween(from.column, from.row, to.column, to.row);
-            EXPECT_EQ(SaidOnBoard(dialog), DescribeHint(board, hint, Advise(position, engineLine)));
+            EXPECT_EQ(SaidOnBoard(dialog), DescribeHint(board, hint, Advise(position, EngineLine(board, position, hint))));
             AfxSimulateKey(&dialog, VK_SPACE);
             EXPECT_EQ(board.GetLine(hint).owner, 2) << "Space claims the hint for the mover";
         });

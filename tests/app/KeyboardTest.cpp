@@ -71,12 +71,12 @@ TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
         EXPECT_EQ(board.GetCursorDot(), BoardDot());
         for (const Step& step : steps) {
             const BoardDot from = board.GetCursorDot();
-            const int before = board.GetSelectedLine();
+            const int before = board.GetHoverLine();
             AfxSimulateKey(&dialog, step.key);
             const std::string where = std::to_string(step.column) + "," + std::to_string(step.row);
             ASSERT_EQ(board.GetCursorDot(), BoardDot(step.column, step.row)) << where;
             if (step.selection == kSame) {
-                EXPECT_EQ(board.GetSelectedLine(), before) << where;
+                EXPECT_EQ(board.GetHoverLine(), before) << where;
                 continue;
             }
             // The line crossed joins the two dots: it lies on the grid line between them.
@@ -87,7 +87,7 @@ TEST(KeyboardPlay, ArrowsMoveTheCursorAndSelectFreeLinesOnly)
             EXPECT_TRUE(line.x1 >= std::min(a.x, b.x) && line.x2 <= std::max(a.x, b.x) && line.y1 >= std::min(a.y, b.y) &&
                         line.y2 <= std::max(a.y, b.y) && (a.x == b.x ? line.x1 == a.x : line.y1 == a.y))
                 << where;
-            EXPECT_EQ(board.GetSelectedLine(), step.selection == kCrossed ? crossed : -1) << where;
+            EXPECT_EQ(board.GetHoverLine(), step.selection == kCrossed ? crossed : -1) << where;
             EXPECT_EQ(line.owner == 0, step.selection == kCrossed) << where;
         }
         // A new game puts the cursor back on the top-left dot.
@@ -118,7 +118,7 @@ TEST(KeyboardPlay, KeyboardGameEqualsMouseGame)
                 ASSERT_TRUE(board.LineDots(line, from, to));
                 CursorTo(dialog, from);
                 CursorTo(dialog, to);
-                ASSERT_EQ(board.GetSelectedLine(), line);
+                ASSERT_EQ(board.GetHoverLine(), line);
                 AfxSimulateKey(&dialog, round % 2 == 0 ? VK_SPACE : VK_RETURN);
                 ASSERT_GT(board.GetLine(line).owner, 0);
                 lines.push_back(line);
@@ -153,12 +153,12 @@ TEST(KeyboardPlay, SpaceWithoutASelectionDoesNothingAndThePointerTakesOver)
         EXPECT_TRUE(BoardSnapshot(board).SameGame(fresh)) << "nothing selected: nothing claimed";
         AfxSimulateKey(&dialog, VK_DOWN);
         AfxSimulateKey(&dialog, VK_RIGHT); // selects the line below box (0, 0)
-        const int keyed = board.GetSelectedLine();
+        const int keyed = board.GetHoverLine();
         ASSERT_NE(keyed, -1);
         const int otherIndex = SideIndex(board, kSideRight, 3, 3);
         const BoardLine& other = board.GetLine(otherIndex);
         MoveTo(dialog, LineMiddle(board, otherIndex));
-        EXPECT_EQ(board.GetSelectedLine(), otherIndex) << "the pointer took over the selection";
+        EXPECT_EQ(board.GetHoverLine(), otherIndex) << "the pointer took over the selection";
         AfxSimulateKey(&dialog, VK_SPACE);
         EXPECT_GT(other.owner, 0);
         EXPECT_EQ(board.GetLine(keyed).owner, 0);

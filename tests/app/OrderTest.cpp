@@ -105,7 +105,7 @@ void BoardKey(CGameDlg& dialog, int key, Outcome& outcome)
 // Claims the selected line by a key, as a click on it would.
 void KeyClaim(CGameDlg& dialog, int key, Outcome& outcome)
 {
-    const int line = dialog.GetBoard().GetSelectedLine();
+    const int line = dialog.GetBoard().GetHoverLine();
     BoardKey(dialog, key, outcome);
     if (line != -1 && std::find(outcome.claims.begin(), outcome.claims.end(), line) == outcome.claims.end())
         outcome.claims.push_back(line);
@@ -278,7 +278,7 @@ Snapshot Reach(const Outcome& outcome)
             AfxSetFocus(&dialog, IDC_BOARD);
         else if (keys.boardFocused)
             AfxSetFocus(&dialog, IDC_COLUMNS);
-        if (board.GetSelectedLine() != outcome.hover)
+        if (board.GetHoverLine() != outcome.hover)
             MoveTo(dialog, outcome.hover == -1 ? board.BoardToClient(board.GetBox(1, 1).left + board.GetCellWidth() / 2,
                                                                      board.GetBox(1, 1).top + board.GetCellHeight() / 2)
                                                : LineMiddle(board, outcome.hover));

@@ -59,7 +59,7 @@ TEST_P(ScreenAfterEveryEvent, EqualsAFullRepaint)
             if (roll < 45) {
                 MoveTo(dialog, NearLine(board, pick(board.GetLineCount()), random));
                 what = "hover";
-                if (board.GetSelectedLine() != -1)
+                if (board.GetHoverLine() != -1)
                     ++players[board.GetCurrentPlayer()];
             } else if (roll < 70) {
                 Click(dialog, NearLine(board, pick(board.GetLineCount()), random));
@@ -165,7 +165,7 @@ TEST(Repaint, EverySettingThroughApply)
             StartGame(dialog, "7", "5");
             Click(dialog, LineMiddle(board, SideIndex(board, kSideBottom, 1, 1)));
             MoveTo(dialog, LineMiddle(board, SideIndex(board, kSideRight, 2, 2)));
-            ASSERT_NE(board.GetSelectedLine(), -1);
+            ASSERT_NE(board.GetHoverLine(), -1);
             ASSERT_EQ(ScreenAgainstFullPaint(dialog), "") << setting.name << ": before";
             if (setting.check != 0)
                 ClickControl(dialog, setting.check);

@@ -51,8 +51,8 @@ TEST(SideEffects, BoardKeysTouchNothingBeyondTheBoard)
             AfxSetFocus(&dialog, IDC_BOARD);
             AfxSimulateKey(&dialog, VK_RIGHT);
             AfxSimulateKey(&dialog, VK_DOWN); // the cursor on dot (1, 1), the line above it selected
-            ASSERT_NE(board.GetSelectedLine(), -1);
-            const int selected = board.GetSelectedLine();
+            ASSERT_NE(board.GetHoverLine(), -1);
+            const int selected = board.GetHoverLine();
             std::map<std::string, std::string> before = PanelState(dialog);
             AfxSimulateKey(&dialog, key);
             std::map<std::string, std::string> after = PanelState(dialog);
@@ -126,7 +126,7 @@ TEST(SideEffects, EnterOnTheBoardClaimsAndDoesNotApply)
         AfxSetFocus(&dialog, IDC_BOARD);
         AfxSimulateKey(&dialog, VK_DOWN);
         AfxSimulateKey(&dialog, VK_RIGHT);
-        const int line = board.GetSelectedLine();
+        const int line = board.GetHoverLine();
         ASSERT_NE(line, -1);
         AfxSimulateKey(&dialog, VK_RETURN);
         EXPECT_GT(board.GetLine(line).owner, 0);
@@ -188,7 +188,7 @@ TEST(SideEffects, BoardKeysWithAChord)
                         EXPECT_TRUE(BoardSnapshot(board).SameGame(before)) << what << " changed the game";
                         if (focus == IDC_BOARD) {
                             EXPECT_EQ(board.GetCursorDot(), (BoardDot{1, 1})) << what << " moved the cursor";
-                            EXPECT_EQ(board.GetSelectedLine(), before.selection[0]) << what;
+                            EXPECT_EQ(board.GetHoverLine(), before.selection[0]) << what;
                         }
                     }
                     EXPECT_EQ(board.GetPenWidth(), 2) << what << " applied the panel";

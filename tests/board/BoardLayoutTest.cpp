@@ -102,7 +102,7 @@ TEST(BoardLayout, RefusedSizesChangeNothingButStartPlayerAndHover)
         const BoardSnapshot after(board);
         EXPECT_TRUE(after.SameGame(before) && after.picture == before.picture) << columns << " x " << rows;
         EXPECT_EQ(board.GetStartPlayer(), 2);
-        EXPECT_EQ(board.GetSelectedLine(), -1);
+        EXPECT_EQ(board.GetHoverLine(), -1);
         ASSERT_EQ(fixture.owner.invalidations.size(), 1u);
         EXPECT_EQ(fixture.owner.invalidations[0], (Invalidation{true, CRect(), true}));
         board.NewGame(columns, rows, 1);
@@ -212,11 +212,11 @@ TEST(BoardLayout, NoHoveredLineSurvivesASmallerGame)
     PaintedBoard fixture(20, 20);
     CBoard& board = fixture.board;
     board.HoverAt(kBoardOriginX + 370, kBoardOriginY + 373);
-    ASSERT_GT(board.GetSelectedLine(), 100);
+    ASSERT_GT(board.GetHoverLine(), 100);
     board.NewGame(2, 2, 1);
-    EXPECT_EQ(board.GetSelectedLine(), -1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
     board.HoverAt(kBoardOriginX + 370, kBoardOriginY + 373);
-    EXPECT_EQ(board.GetSelectedLine(), -1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
 }
 
 TEST(BoardLayout, InputsAtAndBeyondTheLimitsStayWithinThem)
@@ -242,7 +242,7 @@ TEST(BoardLayout, InputsAtAndBeyondTheLimitsStayWithinThem)
         EXPECT_LE(last.right, width + 1);
         board.HoverAt(INT_MIN, INT_MAX);
         board.HoverAt(INT_MAX, INT_MIN);
-        EXPECT_EQ(board.GetSelectedLine(), -1);
+        EXPECT_EQ(board.GetHoverLine(), -1);
         board.FitToWindow();
         board.NewGame(2, 2, 1);
         EXPECT_EQ(board.GetColumns(), 2);

@@ -141,20 +141,20 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     const Invalidation right01 = OnScreen(18, 20, 23, 41);
     using List = std::vector<Invalidation>;
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
-    const int first = board.GetSelectedLine();
+    const int first = board.GetHoverLine();
     EXPECT_EQ(first, SideIndex(board, kSideBottom, 0, 1));
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41); // within the same region
     EXPECT_EQ(log.Since(), List{});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 1); // the border line above (0,0): claimed
-    EXPECT_EQ(board.GetSelectedLine(), -1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     board.HoverAt(kBoardOriginX + 20, kBoardOriginY + 30); // straight onto the neighbour
-    EXPECT_EQ(board.GetSelectedLine(), SideIndex(board, kSideRight, 0, 1));
+    EXPECT_EQ(board.GetHoverLine(), SideIndex(board, kSideRight, 0, 1));
     EXPECT_EQ(log.Since(), (List{below01, below01, right01}));
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 11); // the middle of box (0,0): no line
-    EXPECT_EQ(board.GetSelectedLine(), -1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
     EXPECT_EQ(log.Since(), List{right01});
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
     EXPECT_EQ(log.Since(), List{}) << "still no line: nothing to redraw";
@@ -163,12 +163,12 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     log.Since();
     board.ClaimHovered(0, 0);
-    EXPECT_EQ(board.GetSelectedLine(), first);
+    EXPECT_EQ(board.GetHoverLine(), first);
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41);
-    EXPECT_EQ(board.GetSelectedLine(), first) << "within the claimed line's region nothing changes";
+    EXPECT_EQ(board.GetHoverLine(), first) << "within the claimed line's region nothing changes";
     board.HoverAt(kBoardOriginX + 10, kBoardOriginY + 10);
-    EXPECT_EQ(board.GetSelectedLine(), -1);
+    EXPECT_EQ(board.GetHoverLine(), -1);
     EXPECT_EQ(log.Since(), List{below01});
 }
 
@@ -204,7 +204,7 @@ TEST(Claim, AGivenLineAsAClickClaimsIt)
         given.board.SetAutoScore(autoScore);
         const CPoint away = LineMiddle(given.board, SideIndex(given.board, kSideLeft, 1, 1));
         given.board.HoverAt(away.x, away.y);
-        const int selected = given.board.GetSelectedLine();
+        const int selected = given.board.GetHoverLine();
         const struct { BoxSide side; int column, row; } moves[] = {{kSideBottom, 0, 1}, {kSideRight, 1, 1},
             {kSideBottom, 1, 0}, {kSideTop, 2, 1}, {kSideLeft, 1, 1}, {kSideRight, 2, 1}};
         for (const auto& [side, column, row] : moves) {
@@ -220,7 +220,7 @@ TEST(Claim, AGivenLineAsAClickClaimsIt)
             const BoardSnapshot one(clicked.board), two(given.board);
             EXPECT_TRUE(one.SameGame(two)) << side;
             EXPECT_EQ(one.picture, two.picture) << side;
-            EXPECT_EQ(given.board.GetSelectedLine(), selected) << "the selection stays";
+            EXPECT_EQ(given.board.GetHoverLine(), selected) << "the selection stays";
         }
         const BoardSnapshot before(given.board);
         given.owner.invalidations.clear();
@@ -259,7 +259,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             const BoardLine& line = board.GetLine(pressed);
             const CPoint middle = LineMiddle(board, pressed);
             board.HoverAt(middle.x, middle.y);
-            ASSERT_EQ(board.GetSelectedLine(), pressed);
+            ASSERT_EQ(board.GetHoverLine(), pressed);
             const int mover = board.GetCurrentPlayer();
             board.ClaimHovered(0, 0);
             ASSERT_GT(line.owner, 0);

@@ -251,7 +251,7 @@ TEST(Limits, HoverLinesRepaintedAtEveryPen)
         const CPoint middle = LineMiddle(board, SideIndex(board, kSideBottom, 1, 1));
         board.HoverAt(middle.x, middle.y);
         // Wide pens turn lines over and their regions overlap: whichever line is hovered.
-        const int line = board.GetSelectedLine();
+        const int line = board.GetHoverLine();
         ASSERT_NE(line, -1) << pen;
         ASSERT_FALSE(fixture.owner.invalidations.empty()) << pen;
         const BoardLine& drawn = board.GetLine(line);

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
             MoveTo(dialog, CPoint(x, sweepY));
             std::string side = "-";
             for (int k = 0; k < 4; ++k)
-                if (board.GetSelectedLine() == board.IndexOf(sides[k]))
+                if (board.GetHoverLine() == board.IndexOf(sides[k]))
                     side = std::to_string(k);
             std::printf("%d:%s ", x, side.c_str());
         }

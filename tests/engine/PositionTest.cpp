@@ -9,18 +9,6 @@
 
 #include <random>
 
-namespace {
-
-// The engine's number of a board line.
-int EngineLine(const CBoard& board, const CPosition& position, int line)
-{
-    BoardDot from, to;
-    board.LineDots(line, from, to);
-    return position.LineBetween(from.column, from.row, to.column, to.row);
-}
-
-} // namespace
-
 TEST(EnginePosition, PlaysAsTheBoardDoes)
 {
     std::mt19937 random(31);

@@ -134,7 +134,7 @@ TEST(BoardPicture, HoverLineOnlyOnTheScreenInTheMoversColour)
     CDC& screen = fixture.screen.dc;
     const int line = SideIndex(board, kSideBottom, 0, 1); // (3, 39) to (19, 39)
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 39);
-    ASSERT_EQ(board.GetSelectedLine(), line);
+    ASSERT_EQ(board.GetHoverLine(), line);
     board.Paint(&screen);
     EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 39), kGreen);
     EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 38), kGreen);
@@ -157,7 +157,7 @@ TEST(BoardPicture, WidePenHoverLineStaysOnTheBoard)
     CBoard& board = fixture.board;
     board.SetPenWidth(40);
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 20);
-    ASSERT_NE(board.GetSelectedLine(), -1);
+    ASSERT_NE(board.GetHoverLine(), -1);
     fixture.screen.Fill(RGB(1, 2, 3));
     board.Paint(&fixture.screen.dc);
     for (int x = 150; x < 260; ++x) {
@@ -199,7 +199,7 @@ TEST(BoardPicture, FocusRingOnTopOfTheSelectedLine)
                 const CPoint middle = LineMiddle(board, SideIndex(board, kSideBottom, 1, 0)); // the line right of the dot
                 board.HoverAt(middle.x, middle.y);
             }
-            ASSERT_NE(board.GetSelectedLine(), -1);
+            ASSERT_NE(board.GetHoverLine(), -1);
             CTestScreen screen;
             board.Paint(&screen.dc);
             // The ring is what the focus colour covers; no other drawing uses it.
@@ -287,10 +287,10 @@ TEST(FitToWindow, RelayoutDrawsWhatAFreshGameDraws)
         played.board.SetSameSize(c.square);
         played.board.SetPenWidth(c.pen);
         played.owner.client = CRect(0, 0, kBoardOriginX + 6 * c.cell, kBoardOriginY + 5 * (c.square ? c.cell : c.cell + 3));
-        const int hovered = played.board.GetSelectedLine();
+        const int hovered = played.board.GetHoverLine();
         played.board.FitToWindow();
         ASSERT_EQ(played.board.GetCellWidth(), c.cell);
-        EXPECT_EQ(played.board.GetSelectedLine(), hovered);
+        EXPECT_EQ(played.board.GetHoverLine(), hovered);
 
         CRecordingWnd owner;
         CBoard fresh;

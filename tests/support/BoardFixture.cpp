@@ -95,7 +95,7 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
             readBox();
             const int index = SideIndex(board, side, column, row);
             MoveOnto(board, index);
-            if (board.GetLine(index).owner == 0 && board.GetSelectedLine() != index)
+            if (board.GetLine(index).owner == 0 && board.GetHoverLine() != index)
                 failure << "the mouse does not select line " << index;
             board.ClaimHovered(0, 0);
         } else if (word == "same") {
@@ -138,8 +138,8 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
                 in >> word;
                 expected = SideNamed(word, side) ? SideIndex(board, side, column, row) : -2;
             }
-            if (board.GetSelectedLine() != expected)
-                failure << "hovered line " << board.GetSelectedLine();
+            if (board.GetHoverLine() != expected)
+                failure << "hovered line " << board.GetHoverLine();
         } else {
             failure << "unknown step";
         }
@@ -171,7 +171,7 @@ std::string CheckBoxes(const CBoard& board, bool completeMeansOwned)
     board.GetScores(one, two);
     if (one + two != owned)
         return "scores " + std::to_string(one) + ":" + std::to_string(two) + " for " + std::to_string(owned) + " boxes";
-    const int hover = board.GetSelectedLine();
+    const int hover = board.GetHoverLine();
     if (hover < -1 || hover >= board.GetLineCount())
         return "hovered line " + std::to_string(hover);
     return "";
@@ -210,5 +210,5 @@ BoardSnapshot::BoardSnapshot(const CBoard& board) : picture(BoardPicture(board))
     int score1 = 0, score2 = 0;
     board.GetScores(score1, score2);
     game = {board.GetColumns(), board.GetRows(), score1, score2, board.GetCurrentPlayer()};
-    selection = {board.GetSelectedLine(), board.GetCursorDot().column, board.GetCursorDot().row, board.GetCrossedLine()};
+    selection = {board.GetHoverLine(), board.GetCursorDot().column, board.GetCursorDot().row, board.GetCrossedLine()};
 }
