@@ -6,7 +6,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
+
+// Every allocation of the program counted, so a benchmark can say how many a step makes.
+std::atomic<long long> g_allocations{0};
+
+void* operator new(size_t size)
+{
+    ++g_allocations;
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+// GCC takes the pairing of this new with free for a mismatch; it is the standard one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -61,3 +81,28 @@ void BM_HardFirstMoveOfFourByFour(benchmark::State& state)
 BENCHMARK(BM_HardFirstMoveOfFourByFour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// What a game played out costs Hard at each step: a copy of the position into one kept for
+// the purpose, then every free line played in turn to the end (8 x 8 boxes, half played,
+// either rule set), with the allocations both make.
+void BM_EngineCopyAndPlay(benchmark::State& state)
+{
+    const CPosition position = HalfPlayed(8, state.range(0) == 0 ? Rules::AutoScore : Rules::Standard);
+    const std::vector<int> free = position.FreeLines();
+    CPosition played = position;
+    long long allocations = 0, moves = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations;
+        played = position;
+        for (const int line : free) {
+            if (played.IsClaimed(line))
+                continue;
+            benchmark::DoNotOptimize(played.Play(line));
+            ++moves;
+        }
+        allocations += g_allocations - before;
+    }
+    state.counters["allocations_per_copy_and_play_out"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EngineCopyAndPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -89,8 +89,9 @@ constexpr int kMostLinesPlayedOut = 1000; // about 21 x 21 boxes
 constexpr int kMostGamesALine = 24;
 constexpr int kFewestGamesALine = 4;
 
-// The mover's boxes less the opponent's from here to the end, Medium playing both sides.
-int PlayOut(CPosition position, int mover, std::mt19937_64& random)
+// The mover's boxes less the opponent's from here to the end, Medium playing both sides;
+// the game is played out in the position given.
+int PlayOut(CPosition& position, int mover, std::mt19937_64& random)
 {
     int net = 0;
     for (std::vector<LineEffect> effects = Effects(position); !effects.empty(); effects = Effects(position)) {
@@ -112,12 +113,13 @@ int BestPlayedOut(const CPosition& position, const std::vector<int>& candidates,
     const int mover = position.Mover();
     int best = candidates.front();
     long long bestTotal = 0;
+    CPosition next = position; // each game is played in this one copy: copied into, it allocates nothing
     for (size_t k = 0; k < candidates.size(); ++k) {
         long long total = 0;
         for (long long game = 0; game < std::min<long long>(games, kMostGamesALine) && !IsStopped(stop); ++game) {
-            CPosition next = position;
+            next = position;
             const MoveResult result = next.Play(candidates[k]);
-            total += result.moverWon - result.opponentWon + PlayOut(std::move(next), mover, random);
+            total += result.moverWon - result.opponentWon + PlayOut(next, mover, random);
         }
         if (k == 0 || total > bestTotal) {
             best = candidates[k];

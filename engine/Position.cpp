@@ -8,9 +8,10 @@ CPosition::CPosition(int columns, int rows, Rules rules, int mover)
       m_claimed(static_cast<size_t>((rows + 1) * columns + rows * (columns + 1)), 0),
       m_sides(static_cast<size_t>(columns * rows), 0)
 {
+    int boxes[2];
     for (int line = 0; line < LineCount(); ++line)
         if (IsBorder(line))
-            ClaimAndNote(line, nullptr);
+            ClaimAndNote(line, boxes);
 }
 
 int CPosition::LineBetween(int x1, int y1, int x2, int y2) const
@@ -98,21 +99,21 @@ bool CPosition::SetClaimed(int line)
 {
     if (line < 0 || line >= LineCount() || m_claimed[static_cast<size_t>(line)])
         return false;
-    ClaimAndNote(line, nullptr);
+    int boxes[2];
+    ClaimAndNote(line, boxes);
     return true;
 }
 
-void CPosition::ClaimAndNote(int line, std::vector<int>* touched)
+int CPosition::ClaimAndNote(int line, int boxes[2])
 {
     m_claimed[static_cast<size_t>(line)] = 1;
-    int boxes[2];
-    for (int k = 0, count = BoxesOfLine(line, boxes); k < count; ++k) {
+    const int count = BoxesOfLine(line, boxes);
+    for (int k = 0; k < count; ++k) {
         uint8_t& sides = m_sides[static_cast<size_t>(boxes[k])];
         m_nThreeSided += (sides == 2 ? 1 : 0) - (sides == 3 ? 1 : 0);
         ++sides;
-        if (touched != nullptr)
-            touched->push_back(boxes[k]);
     }
+    return count;
 }
 
 MoveResult CPosition::Play(int line)
@@ -120,11 +121,11 @@ MoveResult CPosition::Play(int line)
     MoveResult result;
     if (line < 0 || line >= LineCount() || IsClaimed(line))
         return result;
-    std::vector<int> touched;
-    ClaimAndNote(line, &touched);
+    int touched[2];
+    const int touchedCount = ClaimAndNote(line, touched);
     int completed = 0; // boxes the line itself completed
-    for (const int box : touched)
-        completed += ClaimedSides(box) == 4 ? 1 : 0;
+    for (int k = 0; k < touchedCount; ++k)
+        completed += ClaimedSides(touched[k]) == 4 ? 1 : 0;
     if (m_rules == Rules::Standard) {
         result.moverWon = completed;
         result.movesAgain = completed > 0;
@@ -133,12 +134,13 @@ MoveResult CPosition::Play(int line)
         // is left; boxes left with three sides before this move count too. The board and
         // the solver apply this rule too: EnginePosition.PlaysAsTheBoardDoes and
         // Solver.AgreesWithAPlainTableOfEveryReachablePosition keep the three in step.
-        std::vector<int> work;
+        std::vector<int>& work = m_work; // kept between moves: a move allocates nothing
+        work.clear();
         if (m_nThreeSided > 0) {
             // Three-sided boxes lie beside the line, or were left when the rules changed.
-            for (const int box : touched)
-                if (ClaimedSides(box) == 3)
-                    work.push_back(box);
+            for (int k = 0; k < touchedCount; ++k)
+                if (ClaimedSides(touched[k]) == 3)
+                    work.push_back(touched[k]);
             if (static_cast<int>(work.size()) < m_nThreeSided)
                 for (int box = 0; box < BoxCount(); ++box)
                     if (ClaimedSides(box) == 3 && std::find(work.begin(), work.end(), box) == work.end())
@@ -154,9 +156,9 @@ MoveResult CPosition::Play(int line)
             SidesOfBox(box, sides);
             for (const int side : sides)
                 if (!IsClaimed(side)) {
-                    std::vector<int> next;
-                    ClaimAndNote(side, &next);
-                    for (const int neighbour : next) {
+                    int next[2];
+                    for (int k = 0, count = ClaimAndNote(side, next); k < count; ++k) {
+                        const int neighbour = next[k];
                         const int claimedSides = ClaimedSides(neighbour);
                         chained += claimedSides == 4 ? 1 : 0;
                         if (claimedSides == 3)

@@ -66,8 +66,8 @@ public:
     MoveResult Play(int line);
 
 private:
-    // Marks a line claimed and counts it on its boxes, which go into `touched` if given.
-    void ClaimAndNote(int line, std::vector<int>* touched);
+    // Marks a line claimed and counts it on its boxes, which it puts in `boxes`; how many.
+    int ClaimAndNote(int line, int boxes[2]);
 
     int m_nColumns;
     int m_nRows;
@@ -77,6 +77,8 @@ private:
     std::vector<uint8_t> m_claimed;
     std::vector<uint8_t> m_sides; // claimed sides of each box
     int m_nThreeSided = 0;        // boxes with three claimed sides
+    std::vector<int> m_work;      // AutoScore's boxes to visit, kept empty between moves: a
+                                  // copy allocates nothing for it, and a move reuses it
 };
 
 // "x1,y1-x2,y2", dots counted from 0.
