@@ -3,6 +3,8 @@
 #include "app/BoardPosition.h"
 #include "platform/Wnd.h"
 
+#include <atomic>
+#include <stop_token>
 #include <utility>
 
 CComputerPlayer::CComputerPlayer(CWnd* window, UINT message) : m_pWindow(window), m_nMessage(message) {}
@@ -20,19 +22,16 @@ void CComputerPlayer::Think(const CBoard& board, Level level, uint64_t seed, boo
     {
         std::lock_guard lock(m_mutex);
         ticket = ++m_nTicket;
-        m_bThinking = true;
     }
-    m_stop = false;
-    m_thread = std::thread([this, position = std::move(position), level, seed, ticket, advise] {
-        const int line = ChooseLine(position, level, seed, &m_stop);
-        const LineAdvice advice = advise && line >= 0 ? Advise(position, line, &m_stop) : LineAdvice{};
+    m_thread = std::jthread([this, position = std::move(position), level, seed, ticket, advise](std::stop_token token) {
+        // The engine looks at a flag of its own; a request to stop raises it.
+        std::atomic<bool> stop{false};
+        const std::stop_callback raise(token, [&stop] { stop = true; });
+        const int line = ChooseLine(position, level, seed, &stop);
+        const LineAdvice advice = advise && line >= 0 ? Advise(position, line, &stop) : LineAdvice{};
         std::lock_guard lock(m_mutex);
-        if (m_stop || ticket != m_nTicket)
+        if (token.stop_requested() || ticket != m_nTicket || line < 0) // stopped, or asked again, or nothing free
             return;
-        if (line < 0) {
-            m_bThinking = false; // nothing was free: there is nothing to wait for
-            return;
-        }
         m_nAnswer = line;
         m_advice = advice;
         m_bAnswered = true;
@@ -45,19 +44,12 @@ void CComputerPlayer::Stop()
 {
     {
         std::lock_guard lock(m_mutex);
-        m_stop = true;
         ++m_nTicket; // a message already posted names an older choice
-        m_bThinking = false;
         m_bAnswered = false;
     }
+    m_thread.request_stop();
     if (m_thread.joinable())
         m_thread.join();
-}
-
-bool CComputerPlayer::IsThinking() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_bThinking;
 }
 
 int CComputerPlayer::TakeAnswer(WPARAM ticket, const CBoard& board, LineAdvice* advice)
@@ -66,7 +58,6 @@ int CComputerPlayer::TakeAnswer(WPARAM ticket, const CBoard& board, LineAdvice* 
     if (ticket != m_nTicket || !m_bAnswered)
         return -1;
     m_bAnswered = false;
-    m_bThinking = false;
     if (advice != nullptr)
         *advice = m_advice;
     return BoardLine(board, m_nAnswer);

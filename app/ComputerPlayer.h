@@ -1,5 +1,6 @@
-// The computer's moves in a window. It chooses on a thread of its own, over its own copy
-// of the game, so the window answers meanwhile; when it has chosen, it posts the window a
+// The computer's choice of a line in a window (for its turn, CComputerTurn, and for the
+// hint). It chooses on a thread of its own, over its own copy of the game, so the window
+// answers meanwhile; when it has chosen, it posts the window a
 // message whose wParam is the ticket of that choice. Only the latest choice asked for is
 // ever taken: one stopped, or asked for again, never arrives.
 #pragma once
@@ -8,7 +9,6 @@
 #include "engine/Analysis.h"
 #include "engine/Player.h"
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -29,8 +29,6 @@ public:
     // Stops the choice in progress, if any: its message never comes, or is not taken.
     // Returns once its thread has ended, within milliseconds.
     void Stop();
-    // A choice was asked for and its answer is not taken yet.
-    bool IsThinking() const;
     // The line chosen, as the board numbers it, if `ticket` is the latest choice's and its
     // answer was not taken yet; else -1. With it, into `advice` if given, what the line does
     // (when the choice was asked to advise).
@@ -39,11 +37,9 @@ public:
 private:
     CWnd* m_pWindow;
     UINT m_nMessage;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
+    std::jthread m_thread; // asked to stop, and joined, by Stop
     mutable std::mutex m_mutex; // guards what follows, shared with the thread
     WPARAM m_nTicket = 0;       // the latest choice asked for
-    bool m_bThinking = false;
     bool m_bAnswered = false;
     int m_nAnswer = -1; // the chosen line, as the engine numbers it: the game is the board's
     LineAdvice m_advice;

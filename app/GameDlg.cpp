@@ -10,7 +10,6 @@
 
 #include <iterator>
 #include <random>
-#include <utility>
 
 namespace {
 
@@ -58,7 +57,8 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
 END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg(CWnd* parent)
-    : CDialog(IDD_TARNHOLD_DIALOG, parent), m_computer(this, WM_COMPUTER_CHOSE), m_hint(this, WM_HINT_CHOSE), m_nGameSeed(NewGameSeed())
+    : CDialog(IDD_TARNHOLD_DIALOG, parent), m_turn(this, m_board, WM_COMPUTER_CHOSE, kComputerLineTimer),
+      m_hint(this, WM_HINT_CHOSE), m_nGameSeed(NewGameSeed())
 {
     m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : AfxLoadIcon(IDR_MAINFRAME);
 }
@@ -113,7 +113,7 @@ BOOL CGameDlg::OnInitDialog()
 
 void CGameDlg::OnDestroy()
 {
-    StopComputer();
+    m_turn.Close();
     m_hint.Stop();
 }
 
@@ -121,12 +121,11 @@ void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         // The game waits while the About box is open: the computer moves once it closes.
-        m_bAboutOpen = true;
-        StopComputer();
+        m_hint.Stop();
+        m_turn.Pause(CComputerTurn::kAboutBox);
         CAboutDlg about;
         about.DoModal();
-        m_bAboutOpen = false;
-        LetComputerMove();
+        m_turn.Resume(CComputerTurn::kAboutBox);
     } else {
         Default();
     }
@@ -168,7 +167,7 @@ void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     // A listener on the board hears a claim made with the mouse too.
     if (claim.Claimed()) {
         SayOnBoard(DescribeClaim(m_board, claim));
-        LetComputerMove();
+        GameChanged();
     }
     Default();
 }
@@ -181,9 +180,9 @@ void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
     PlaceBoardArea();
     // The computer's move waits while the window is minimized, and goes on when it is not.
     if (nType == SIZE_MINIMIZED)
-        StopComputer();
-    else if (IsComputerToMove() && !m_computer.IsThinking() && m_nComputerLine == -1)
-        LetComputerMove();
+        m_turn.Pause(CComputerTurn::kMinimized);
+    else
+        m_turn.Resume(CComputerTurn::kMinimized);
 }
 
 LRESULT CGameDlg::OnDpiChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
@@ -200,7 +199,7 @@ void CGameDlg::OnApply()
     ApplyPanel();
     AfxAnnounce(this, DescribeApply(before, BoardSettings::Of(m_board)).c_str());
     // The computer chooses again: the rules it chose by may have changed.
-    LetComputerMove();
+    GameChanged();
 }
 
 void CGameDlg::ApplyPanel()
@@ -225,7 +224,7 @@ void CGameDlg::OnStartNewGame()
     UpdateScores();
     SayOnBoard(DescribeCursor(m_board));
     AfxAnnounce(this, DescribeNewGame(m_board, started).c_str());
-    LetComputerMove();
+    GameChanged();
 }
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
@@ -251,7 +250,7 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
         UpdateScores();
         SayOnBoard(claim.Claimed() ? DescribeClaim(m_board, claim) : DescribeNoClaim(m_board));
         if (claim.Claimed())
-            LetComputerMove();
+            GameChanged();
         return;
     }
     if (key == 'H') {
@@ -275,24 +274,20 @@ void CGameDlg::OnBluePlayerChange()
     if (entry == m_nBluePlayer || entry < 0 || entry >= static_cast<int>(std::size(kBluePlayers)))
         return;
     m_nBluePlayer = entry;
+    m_turn.SetLevel(kBluePlayers[entry].computer);
     AfxAnnounce(this, DescribePlayerChoice(2, m_comboBluePlayer.GetWindowText()).c_str());
-    LetComputerMove();
+    GameChanged();
 }
 
 LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
 {
-    const int line = m_computer.TakeAnswer(ticket, m_board);
-    if (line == -1)
-        return 0;
-    m_nComputerLine = line;
-    m_board.HoldSelection(line);
-    SetTimer(kComputerLineTimer, kComputerLineShownMs);
+    m_turn.OnChosen(ticket);
     return 0;
 }
 
 void CGameDlg::AskForHint()
 {
-    if (m_board.IsSelectionHeld() || m_board.IsGameOver()) {
+    if (m_turn.IsToMove() || m_board.IsGameOver()) {
         m_hint.Stop();
         SayOnBoard(DescribeNoHint(m_board));
         return;
@@ -313,46 +308,19 @@ LRESULT CGameDlg::OnHintChose(WPARAM ticket, LPARAM /*lParam*/)
 
 void CGameDlg::OnTimer(UINT_PTR id)
 {
-    if (id != kComputerLineTimer)
+    ClaimResult claim;
+    if (!m_turn.OnTimer(id, claim))
         return;
-    KillTimer(kComputerLineTimer);
-    const int line = std::exchange(m_nComputerLine, -1);
-    const ClaimResult claim = m_board.ClaimLine(line);
     UpdateScores();
     if (claim.Claimed())
         AfxAnnounce(this, DescribeComputerClaim(m_board, claim).c_str());
-    LetComputerMove();
+    GameChanged();
 }
 
-std::optional<Level> CGameDlg::ComputerLevel() const
+void CGameDlg::GameChanged()
 {
-    return kBluePlayers[m_nBluePlayer].computer;
-}
-
-bool CGameDlg::IsComputerToMove() const
-{
-    return ComputerLevel().has_value() && m_board.GetCurrentPlayer() == 2 && !m_board.IsGameOver();
-}
-
-void CGameDlg::LetComputerMove()
-{
-    StopComputer();
     m_hint.Stop(); // asked for a game that has changed since
-    if (!IsComputerToMove()) {
-        m_board.ReleaseSelection();
-        return;
-    }
-    m_board.HoldSelection(-1);
-    // Minimized or behind the About box, the game waits: the computer chooses when it goes on.
-    if (!IsIconic() && !m_bAboutOpen)
-        m_computer.Think(m_board, *ComputerLevel(), m_nGameSeed);
-}
-
-void CGameDlg::StopComputer()
-{
-    m_computer.Stop();
-    KillTimer(kComputerLineTimer);
-    m_nComputerLine = -1;
+    m_turn.GameChanged(m_nGameSeed);
 }
 
 void CGameDlg::UpdateControls()

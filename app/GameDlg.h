@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ComputerPlayer.h"
+#include "app/ComputerTurn.h"
 #include "app/ScoreEdit.h"
 #include "board/Board.h"
 #include "platform/ComboBox.h"
@@ -18,9 +19,6 @@ public:
     explicit CGameDlg(CWnd* parent = nullptr);
 
     const CBoard& GetBoard() const { return m_board; }
-
-    // How long the computer's line shows before it is claimed, in milliseconds.
-    static constexpr UINT kComputerLineShownMs = 500;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -52,7 +50,8 @@ protected:
     // Who plays blue: the computer takes over at once when it is blue's move. A listener
     // hears the choice (a screen reader may say nothing of a closed list's new entry).
     void OnBluePlayerChange();
-    // The computer's line has come (wParam: its ticket): it shows, then OnTimer claims it.
+    // The computer's line has come (wParam: its ticket): the turn shows it, then claims it
+    // at its timer, and the dialog shows and says what the claim did.
     LRESULT OnComputerChose(WPARAM ticket, LPARAM);
     // H on the board: the line "Computer, hard" would play for the mover is chosen off the
     // window's thread; when it comes (OnHintChose), the cursor steps across it as the arrow
@@ -60,15 +59,9 @@ protected:
     void AskForHint();
     LRESULT OnHintChose(WPARAM ticket, LPARAM);
     void OnTimer(UINT_PTR id);
-    // The computer's level while the computer plays blue.
-    std::optional<Level> ComputerLevel() const;
-    bool IsComputerToMove() const;
-    // After anything that may have changed the game or the turn: the computer starts on
-    // its move if it is to move (holding the board's selection meanwhile), else the
-    // selection goes back to the person. What it was doing before is dropped.
-    void LetComputerMove();
-    // Drops the computer's move in progress: its choice, or its line waiting to be claimed.
-    void StopComputer();
+    // After anything that may have changed the game or the turn: the computer's turn goes
+    // on from the game as it is now, and no hint asked before lands.
+    void GameChanged();
     // Every panel control from the board, then the scores.
     void UpdateControls();
     // The scores into the score boxes, and whose turn it is and the scores to a listener.
@@ -85,12 +78,10 @@ private:
     CScoreEdit m_editScore1;
     CComboBox m_comboBluePlayer;
     CWnd m_boardArea;
-    CComputerPlayer m_computer;
+    CBoard m_board;
+    CComputerTurn m_turn;     // the computer's moves, whole
     CComputerPlayer m_hint;   // chooses as "Computer, hard" for the hint; stopped when the game changes
     int m_nBluePlayer = 0;    // the entry of the blue player's list in force: 0 a person
-    bool m_bAboutOpen = false; // the game waits meanwhile
-    int m_nComputerLine = -1; // the computer's line, shown until it is claimed
     uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;
-    CBoard m_board;
 };
