@@ -20,7 +20,7 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
-constexpr UINT WM_DPICHANGED = 0x02E0; // wParam: the new dots per inch (96 at scale 1) in both words
+constexpr UINT WM_DPICHANGED = 0x02E0; // the window's scale changed: CWnd::GetDeviceScale has the new one
 constexpr UINT WM_APP = 0x8000;      // from here on, messages of the program's own
 
 // What a control tells its dialog with WM_NOTIFY; lParam points to the NMHDR, which

@@ -46,7 +46,7 @@ CRect ClientRectOf(const QWidget* control)
     if (control == nullptr)
         return CRect();
     const QRect logical(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-    return FromQRect(ToDeviceRect(logical, DeviceScaleOf(control->window())));
+    return FromQRect(ToDeviceRect(logical, control));
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     if (top == nullptr)
         return;
     // The middle of the device pixel, as a pointer on it reaches Qt.
-    const QPointF at = LogicalPointOf(QPoint(point.x, point.y), DeviceScaleOf(top));
+    const QPointF at = LogicalPointOf(QPoint(point.x, point.y), top);
     QWidget* target = top->childAt(at.toPoint());
     if (target == nullptr)
         target = top;
@@ -206,7 +206,7 @@ bool AfxGrabScreen(CWnd* window, CBitmap& picture)
     // cuts to the logical size at other scales than 1: it is read whole.
     QPaintDevice* store = top->backingStore() != nullptr ? top->backingStore()->paintDevice() : nullptr;
     if (QGuiApplication::platformName() == "offscreen" && store != nullptr && store->devType() == QInternal::Image) {
-        const QRect client = ToDeviceRect(top->rect(), DeviceScaleOf(top));
+        const QRect client = ToDeviceRect(top->rect(), top);
         return ToBitmap(QPixmap::fromImage(static_cast<QImage*>(store)->copy(client)), picture);
     }
     QScreen* screen = top->windowHandle()->screen();
@@ -297,7 +297,7 @@ CRect AfxGetOpenMenuRect(CWnd* window)
     if (top != nullptr)
         for (const QMenu* menu : top->findChildren<QMenu*>())
             if (menu->isVisible())
-                return FromQRect(ToDeviceRect(QRect(top->mapFromGlobal(menu->geometry().topLeft()), menu->size()), DeviceScaleOf(top)));
+                return FromQRect(ToDeviceRect(QRect(top->mapFromGlobal(menu->geometry().topLeft()), menu->size()), top));
     return CRect();
 }
 

@@ -32,29 +32,22 @@ struct Outward {
     static double high(double value) { return std::ceil(value); }
 };
 
-} // namespace
-
-double DeviceScaleOf(const QWidget* widget)
-{
-    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
-}
-
-QRect ToDeviceRect(const QRect& logical, double scale)
+QRect ToDeviceRectAt(const QRect& logical, double scale)
 {
     return scale == 1.0 ? logical : ScaledEdges(logical, scale, ToNearest());
 }
 
-QRect ToLogicalRect(const QRect& device, double scale)
+QRect ToLogicalRectAt(const QRect& device, double scale)
 {
     return scale == 1.0 ? device : ScaledEdges(device, 1.0 / scale, ToNearest());
 }
 
-QRect LogicalCover(const QRect& device, double scale)
+QRect LogicalCoverAt(const QRect& device, double scale)
 {
     return scale == 1.0 ? device : ScaledEdges(device, 1.0 / scale, Outward());
 }
 
-QRegion DeviceCover(const QRegion& logical, double scale)
+QRegion DeviceCoverAt(const QRegion& logical, double scale)
 {
     if (scale == 1.0)
         return logical;
@@ -64,7 +57,7 @@ QRegion DeviceCover(const QRegion& logical, double scale)
     return device;
 }
 
-QPoint DevicePixelAt(const QPointF& logical, double scale)
+QPoint DevicePixelAtScale(const QPointF& logical, double scale)
 {
     if (scale == 1.0)
         return logical.toPoint();
@@ -74,17 +67,50 @@ QPoint DevicePixelAt(const QPointF& logical, double scale)
                   static_cast<int>(std::floor(logical.y() * scale + kSlack)));
 }
 
-QPointF LogicalPointOf(const QPoint& device, double scale)
+QPointF LogicalPointAt(const QPoint& device, double scale)
 {
     if (scale == 1.0)
         return QPointF(device);
     return QPointF((device.x() + 0.5) / scale, (device.y() + 0.5) / scale);
 }
 
+} // namespace
+
+// The one place the scale is read: the window's own, as Qt's own conversions take it.
+double DeviceScaleOf(const QWidget* widget)
+{
+    return widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+}
+
+QRect ToDeviceRect(const QRect& logical, const QWidget* window)
+{
+    return ToDeviceRectAt(logical, DeviceScaleOf(window));
+}
+
+QRect ToLogicalRect(const QRect& device, const QWidget* window)
+{
+    return ToLogicalRectAt(device, DeviceScaleOf(window));
+}
+
+QRect LogicalCover(const QRect& device, const QWidget* window)
+{
+    return LogicalCoverAt(device, DeviceScaleOf(window));
+}
+
+QRegion DeviceCover(const QRegion& logical, const QWidget* window)
+{
+    return DeviceCoverAt(logical, DeviceScaleOf(window));
+}
+
+QPointF LogicalPointOf(const QPoint& device, const QWidget* window)
+{
+    return LogicalPointAt(device, DeviceScaleOf(window));
+}
+
 QPoint PointerDevicePixel(QWidget* window, const QPointF& reported)
 {
     const double scale = DeviceScaleOf(window);
-    const QPoint fromEvent = DevicePixelAt(reported, scale);
+    const QPoint fromEvent = DevicePixelAtScale(reported, scale);
     // X11 events carry whole device pixels, which Qt rounds to logical ones: the server
     // still has the pointer's own position, which is used when it agrees with the event's.
     if (scale == 1.0 || window == nullptr || window->windowHandle() == nullptr || QGuiApplication::platformName() != "xcb")

@@ -11,19 +11,19 @@
 
 class QWidget;
 
+// Each conversion takes the widget whose window's pixels it is for, as Qt's own do.
 // Device pixels per logical pixel of the widget's window; 1 without a widget.
 double DeviceScaleOf(const QWidget* widget);
 // A logical rectangle in device pixels, each edge rounded as Qt places widgets.
-QRect ToDeviceRect(const QRect& logical, double scale);
+QRect ToDeviceRect(const QRect& logical, const QWidget* window);
 // A device rectangle in logical pixels, each edge rounded: where a control is placed.
-QRect ToLogicalRect(const QRect& device, double scale);
+QRect ToLogicalRect(const QRect& device, const QWidget* window);
 // The logical rectangle whose device pixels cover `device`: its edges rounded outward.
-QRect LogicalCover(const QRect& device, double scale);
+QRect LogicalCover(const QRect& device, const QWidget* window);
 // Every device pixel of a logical region: its rectangles with their edges rounded outward.
-QRegion DeviceCover(const QRegion& logical, double scale);
-// The device pixel under a logical position, and back: a logical position inside that pixel.
-QPoint DevicePixelAt(const QPointF& logical, double scale);
-QPointF LogicalPointOf(const QPoint& device, double scale);
+QRegion DeviceCover(const QRegion& logical, const QWidget* window);
+// A logical position inside a device pixel.
+QPointF LogicalPointOf(const QPoint& device, const QWidget* window);
 // The pointer's device pixel in the widget's window as the window system has it, where
 // Qt's mouse events have it only rounded to logical pixels (X11); `reported` (a logical
 // position of the event) is used where the window system gives no more.

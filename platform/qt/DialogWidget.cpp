@@ -50,7 +50,7 @@ void CDialogWidget::paintEvent(QPaintEvent* event)
         painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
     CWnd::State& state = m_pOwner->GetState();
     state.paintPainter = &painter;
-    state.paintRegion = DeviceCover(event->region(), scale);
+    state.paintRegion = DeviceCover(event->region(), this);
     m_pOwner->SendMessage(WM_PAINT);
     state.paintPainter = nullptr;
     state.paintRegion = QRegion();
@@ -126,12 +126,11 @@ void CDialogWidget::ReportSize()
     if (scale != m_dLastScale) {
         const bool first = m_dLastScale == 0.0;
         m_dLastScale = scale;
-        const auto dpi = static_cast<WORD>(std::lround(96 * scale));
         if (!first)
-            m_pOwner->SendMessage(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+            m_pOwner->SendMessage(WM_DPICHANGED, 0, 0);
     }
     const bool minimized = isMinimized();
-    const QSize device = ToDeviceRect(rect(), scale).size();
+    const QSize device = ToDeviceRect(rect(), this).size();
     if (device == m_lastSize && minimized == m_bLastMinimized)
         return;
     m_lastSize = device;

@@ -35,7 +35,7 @@ void CWnd::GetClientRect(CRect* rect) const
     if (rect == nullptr)
         return;
     QWidget* widget = m_pState->widget;
-    *rect = (widget == nullptr || widget->isMinimized()) ? CRect() : FromQRect(ToDeviceRect(widget->rect(), DeviceScaleOf(widget)));
+    *rect = (widget == nullptr || widget->isMinimized()) ? CRect() : FromQRect(ToDeviceRect(widget->rect(), widget));
 }
 
 void CWnd::InvalidateRect(const CRect* rect, BOOL /*erase*/)
@@ -48,7 +48,7 @@ void CWnd::InvalidateRect(const CRect* rect, BOOL /*erase*/)
     if (rect == nullptr)
         widget->update();
     else if (!rect->IsRectEmpty())
-        widget->update(LogicalCover(ToQRect(*rect), DeviceScaleOf(widget)));
+        widget->update(LogicalCover(ToQRect(*rect), widget));
 }
 
 bool CWnd::HasWindow() const
@@ -180,7 +180,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
         if (CMenu* menu = GetSystemMenu(FALSE); menu != nullptr && menu->GetImpl().menu != nullptr && widget != nullptr)
             menu->GetImpl().menu->popup(widget->mapToGlobal(
-                LogicalPointOf(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), DeviceScaleOf(widget))).toPoint());
+                LogicalPointOf(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), widget)).toPoint());
         return 0;
     default:
         return 0;
@@ -237,7 +237,7 @@ CMenu* CWnd::GetSystemMenu(BOOL /*revert*/)
 void CWnd::MoveWindow(const CRect* rect)
 {
     if (m_pState->widget != nullptr && rect != nullptr)
-        m_pState->widget->setGeometry(ToLogicalRect(ToQRect(*rect), DeviceScaleOf(m_pState->widget)));
+        m_pState->widget->setGeometry(ToLogicalRect(ToQRect(*rect), m_pState->widget));
 }
 
 void CWnd::SetAccessibleName(const char* name)
