@@ -49,6 +49,23 @@ CRect ClientRectOf(const QWidget* control)
     return FromQRect(ToDeviceRect(logical, control));
 }
 
+// Where a window's keys go: its open pop-up (a dropped list, a menu) if any, as on a
+// desktop, else its focused control, else the window itself.
+QWidget* KeyboardHolder(QWidget* top)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    return top->focusWidget() != nullptr ? top->focusWidget() : top;
+}
+
+// A person reaches another control only once an open pop-up is closed: the click or key
+// that leaves it closes it.
+void ClosePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 } // namespace
 
 void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
@@ -71,6 +88,9 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     case WM_RBUTTONUP: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
     default: break;
     }
+    // A press on the window closes an open pop-up first, as on a desktop.
+    if (type == QEvent::MouseButtonPress)
+        ClosePopups();
     const QPointF local = target->mapFrom(top, at);
     QMouseEvent event(type, local, top->mapToGlobal(at), button, held, Qt::NoModifier);
     // As from the window system: only then does a press give its control the keyboard.
@@ -78,27 +98,6 @@ void AfxSimulateMouse(CWnd* window, UINT message, CPoint point)
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
 }
-
-namespace {
-
-// Where a window's keys go: its open pop-up (a dropped list, a menu) if any, as on a
-// desktop, else its focused control, else the window itself.
-QWidget* KeyboardHolder(QWidget* top)
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
-    return top->focusWidget() != nullptr ? top->focusWidget() : top;
-}
-
-// A person reaches another control only once an open pop-up is closed: the click or key
-// that leaves it closes it.
-void ClosePopups()
-{
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-}
-
-} // namespace
 
 void AfxSimulateKey(CWnd* window, int key, int chord)
 {

@@ -95,6 +95,13 @@ public:
         QAccessibleInterface* group = box != nullptr ? QAccessible::queryAccessibleInterface(box->parentWidget()) : nullptr;
         return group != nullptr ? group->text(QAccessible::Name) : QString();
     }
+    // Closed, it has not the keyboard, even where Qt leaves the focus on it a moment longer.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = state.focused && IsDropped(View());
+        return state;
+    }
     int childCount() const override { return View()->model()->rowCount(View()->rootIndex()); }
     QAccessibleInterface* child(int index) const override
     {
