@@ -19,10 +19,14 @@ suite "tests" bash -c 'cd build && ctest -j2 --output-on-failure --timeout 900'
 # Only on the normal build: the tests of the whole program on a real display (its code runs
 # under the sanitizers in the offscreen suite), and the display scales but one.
 once='^(EndToEnd|Package)\.|^DisplayScale/(1\.25|1\.75|2|3)$'
+# The sanitized and the fuzz builds are made at -O1 with line tables only: what the
+# sanitizers recommend, and it builds in about half the time of -O2 with full debug data.
+quick="-O1 -g1"
 sanitized() {
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLD_BENCH=OFF -DTARNHOLD_VALGRIND=OFF \
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$quick" \
+    -DTARNHOLD_BENCH=OFF -DTARNHOLD_VALGRIND=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" > /dev/null &&
-    cmake --build build-asan &&
+    cmake --build build-asan --target tarnhold_tests tarnhold_app_tests tarnhold-engine &&
     (cd build-asan &&
       ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
@@ -31,7 +35,7 @@ sanitized() {
 suite "tests under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized
 
 fuzz() {
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLD_TESTS=OFF \
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$quick" -DTARNHOLD_TESTS=OFF \
     -DTARNHOLD_BENCH=OFF -DTARNHOLD_FUZZ=ON > /dev/null &&
     cmake --build build-fuzz --target tarnhold_fuzz_parse_int tarnhold_fuzz_board || return 1
   local target corpus work
