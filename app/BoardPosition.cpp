@@ -6,11 +6,11 @@ static_assert(BoardLimits::kMinBoxes == EngineLimits::kMinBoxes && BoardLimits::
 
 int BoardLine(const CBoard& board, int line)
 {
-    const int columns = board.GetColumns(), rows = board.GetRows();
-    if (line < 0 || line >= (rows + 1) * columns + rows * (columns + 1))
+    // The two copies number the same lines, each in its own order.
+    if (line < 0 || line >= board.GetLineCount())
         return -1;
     int x1, y1, x2, y2;
-    CPosition::DotsOfLine(columns, rows, line, x1, y1, x2, y2);
+    CPosition::DotsOfLine(board.GetColumns(), board.GetRows(), line, x1, y1, x2, y2);
     return board.LineBetweenDots({x1, y1}, {x2, y2});
 }
 

@@ -12,7 +12,9 @@ bool InComponent(const CPosition& position, int box)
     return sides == 2 || sides == 3;
 }
 
-// The boxes of the chains and cycles, each joined to those it shares a free line with.
+// The boxes with two claimed sides, each joined to those it shares a free line with: the
+// boxes one more side anywhere among them hands over whole (a box with three sides is the
+// mover's to take, so it belongs to no group here).
 class CChains {
 public:
     explicit CChains(const CPosition& position) : m_parent(static_cast<size_t>(position.BoxCount())), m_size(m_parent.size(), 1)
