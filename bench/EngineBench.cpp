@@ -1,5 +1,5 @@
 // The computer player: one move of each level on games of 5 x 5 to 1000 x 1000 boxes, half
-// played, Hard's first move of a 4 x 4 game searched to the end, and the window's copy of a game.
+// played and in the positions that cost it most, Hard's first move of a 4 x 4 game searched to the end, and the window's copy of a game.
 #include "app/BoardPosition.h"
 #include "engine/Player.h"
 #include "tests/support/BoardFixture.h"
@@ -42,6 +42,73 @@ CPosition HalfPlayed(int n, Rules rules)
             position.Play(free[k]);
     return position;
 }
+
+// The positions that cost the levels most, on a board of n x n boxes:
+// 0 the fight: safe lines claimed at random until eight are left;
+// 1 the end: every safe line claimed, so long chains, big cycles and joints are left;
+// 2 chains in rows: the safe lines claimed row by row, which leaves long chains;
+// 3 many boxes with three sides: lines claimed at random until 24 are free;
+// 4 one box with three sides at the end of the fight (the standard rules' choice to keep
+//   control or not).
+CPosition Hardest(int n, Rules rules, int kind)
+{
+    CPosition position(n, n, rules, 1);
+    std::vector<int> lines = position.FreeLines();
+    std::mt19937 random(static_cast<unsigned>(n * 10 + kind));
+    if (kind != 2)
+        std::shuffle(lines.begin(), lines.end(), random);
+    const auto safe = [&](int line) {
+        int boxes[2];
+        const int count = position.BoxesOfLine(line, boxes);
+        for (int k = 0; k < count; ++k)
+            if (position.ClaimedSides(boxes[k]) >= 2)
+                return false;
+        return !position.IsClaimed(line);
+    };
+    if (kind == 3) {
+        for (size_t k = 0; k + 24 < lines.size(); ++k)
+            position.SetClaimed(lines[k]);
+        return position;
+    }
+    std::vector<int> claimed;
+    for (const int line : lines)
+        if (safe(line)) {
+            position.SetClaimed(line);
+            claimed.push_back(line);
+        }
+    if (kind == 0 || kind == 4) {
+        // Eight safe lines back (or as many as there were).
+        CPosition fight(n, n, rules, 1);
+        for (size_t k = 0; k + 8 < claimed.size(); ++k)
+            fight.SetClaimed(claimed[k]);
+        if (kind == 4)
+            for (const int line : fight.FreeLines()) {
+                int boxes[2];
+                const int count = fight.BoxesOfLine(line, boxes);
+                if (count == 2 && fight.ClaimedSides(boxes[0]) == 2 && fight.ClaimedSides(boxes[1]) <= 1) {
+                    fight.SetClaimed(line);
+                    break;
+                }
+            }
+        return fight;
+    }
+    return position;
+}
+
+void BM_EngineHardestMove(benchmark::State& state)
+{
+    const Level level = static_cast<Level>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    const Rules rules = state.range(2) == 0 ? Rules::AutoScore : Rules::Standard;
+    const CPosition position = Hardest(n, rules, static_cast<int>(state.range(3)));
+    uint64_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChooseLine(position, level, ++seed));
+    state.counters["free_lines"] = static_cast<double>(position.FreeLines().size());
+}
+BENCHMARK(BM_EngineHardestMove)
+    ->ArgsProduct({{0, 1, 2}, {5, 8, 20, 200, 1000}, {0, 1}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EngineMove(benchmark::State& state)
 {

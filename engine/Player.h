@@ -5,12 +5,11 @@
 // - Medium never gives a box away while a line gives nothing (of those it picks one beside
 //   boxes with the most sides, building the chains up), gives the least it can when every
 //   line gives something, and (standard rules) takes what it is offered.
-// - Hard plays perfectly once at most CSolver::kMaxFreeLines lines are free, and of the
-//   lines that keep the best outcome it takes the one that does best in games played out
-//   against Medium; before that it plays each line it would choose (as Medium chooses
-//   them: a line that gives nothing while there is one) out to the end many times, Medium
-//   on both sides, and picks the line that did best. On boards too large for enough such
-//   games it plays as Medium.
+// - Hard plays the exact endgame once no line is safe (CEndgame) at every size, searches the
+//   fight before it (CFight: the safe lines, the small sacrifices, and keeping control by
+//   handing back the last two boxes of a chain), and plays perfectly once at most
+//   CSolver::kMaxFreeLines lines are free, where of the lines that keep the best outcome
+//   it plays the one its search prefers. Every part works within a bounded amount of work.
 #pragma once
 
 #include "engine/Position.h"

@@ -92,8 +92,8 @@ CSolver::Step CSolver::Move(uint32_t mask, int local) const
 bool CSolver::Stopped()
 {
     constexpr uint32_t kVisitsBetweenLooks = 4096;
-    if (!m_bStopped && m_pStop != nullptr && ++m_nVisits % kVisitsBetweenLooks == 0)
-        m_bStopped = m_pStop->load(std::memory_order_relaxed);
+    if (!m_bStopped && ++m_nVisits % kVisitsBetweenLooks == 0)
+        m_bStopped = m_nVisits >= kMostVisits || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed));
     return m_bStopped;
 }
 

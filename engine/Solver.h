@@ -13,11 +13,14 @@ public:
     // Positions with at most this many free lines are searched to the end.
     static constexpr int kMaxFreeLines = 24;
 
-    // Once `stop` (if given) turns true, the search ends within a few thousand positions
-    // and its answers mean nothing: BestLines returns none.
+    // Positions looked at before a search gives up (about a third of a second here): past
+    // them, as once `stop` (if given) turns true, the search ends within a few thousand
+    // positions and its answers mean nothing: BestLines returns none, Finished() false.
+    static constexpr uint32_t kMostVisits = 4'000'000;
     explicit CSolver(const CPosition& position, const std::atomic<bool>* stop = nullptr);
     bool CanSolve() const { return m_nLines <= kMaxFreeLines; }
     int FreeLineCount() const { return m_nLines; }
+    bool Finished() const { return !m_bStopped; }
     // The value with best play; 0 when nothing is free. Only when CanSolve().
     int Value();
     // Every free line that keeps the best value, in line order; none when nothing is free

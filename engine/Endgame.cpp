@@ -1,0 +1,357 @@
+#include "engine/Endgame.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// The box across a line from a box.
+int Across(const CPosition& position, int line, int box)
+{
+    int boxes[2];
+    position.BoxesOfLine(line, boxes);
+    return boxes[0] == box ? boxes[1] : boxes[0];
+}
+
+} // namespace
+
+CEndgame::CEndgame(const CPosition& position, long long budget, const std::atomic<bool>* stop)
+    : m_rules(position.GetRules()), m_nBudget(budget), m_pStop(stop)
+{
+    Build(position);
+}
+
+void CEndgame::Build(const CPosition& position)
+{
+    const int boxCount = position.BoxCount();
+    std::vector<int> joint(static_cast<size_t>(boxCount), -1);
+    bool anyFree = false;
+    for (int box = 0; box < boxCount; ++box) {
+        const int free = 4 - position.ClaimedSides(box);
+        if (free == 1)
+            return; // a box to take first
+        anyFree = anyFree || free > 0;
+        if (free >= 3) {
+            joint[static_cast<size_t>(box)] = static_cast<int>(m_jointDegree.size());
+            m_jointDegree.push_back(0);
+        }
+    }
+    if (!anyFree)
+        return;
+    // A free line between two joints gives no box a third side: a safe line.
+    for (const int line : position.FreeLines()) {
+        int boxes[2];
+        position.BoxesOfLine(line, boxes);
+        if (joint[static_cast<size_t>(boxes[0])] >= 0 && joint[static_cast<size_t>(boxes[1])] >= 0)
+            return;
+    }
+    m_jointChains.resize(m_jointDegree.size());
+    std::vector<uint8_t> walked(static_cast<size_t>(position.LineCount()), 0);
+    // Walks from a line out of `box` through boxes with two free sides; the chain's boxes,
+    // its lines, and the joint it ends at (-1 when it came back round to where it began).
+    const auto walk = [&](int box, int line, Chain& chain) {
+        const int first = box;
+        for (;;) {
+            walked[static_cast<size_t>(line)] = 1;
+            if (chain.lineCount < 2)
+                chain.lines[chain.lineCount] = line;
+            chain.lines[2] = line;
+            ++chain.lineCount;
+            box = Across(position, line, box);
+            if (joint[static_cast<size_t>(box)] >= 0)
+                return joint[static_cast<size_t>(box)];
+            if (box == first && chain.length > 0)
+                return -1;
+            ++chain.length;
+            int sides[4];
+            position.SidesOfBox(box, sides);
+            int next = -1;
+            for (const int side : sides)
+                if (!position.IsClaimed(side) && !walked[static_cast<size_t>(side)])
+                    next = side;
+            if (next == -1)
+                return -1; // round a cycle to its first line
+            line = next;
+        }
+    };
+    for (int box = 0; box < boxCount; ++box) {
+        const int j = joint[static_cast<size_t>(box)];
+        if (j < 0)
+            continue;
+        int sides[4];
+        position.SidesOfBox(box, sides);
+        for (const int side : sides) {
+            if (position.IsClaimed(side) || walked[static_cast<size_t>(side)])
+                continue;
+            Chain chain;
+            chain.ends[0] = j;
+            chain.ends[1] = walk(box, side, chain);
+            const int index = static_cast<int>(m_chains.size());
+            for (const int end : chain.ends) {
+                m_jointChains[static_cast<size_t>(end)].push_back(index);
+                ++m_jointDegree[static_cast<size_t>(end)];
+            }
+            m_chains.push_back(std::move(chain));
+        }
+    }
+    // What is left are cycles with no joint.
+    for (int box = 0; box < boxCount; ++box) {
+        if (position.ClaimedSides(box) != 2)
+            continue;
+        int sides[4];
+        position.SidesOfBox(box, sides);
+        for (const int side : sides) {
+            if (position.IsClaimed(side) || walked[static_cast<size_t>(side)])
+                continue;
+            Chain cycle;
+            walk(box, side, cycle);
+            cycle.length = cycle.lineCount;
+            m_chains.push_back(std::move(cycle));
+            break;
+        }
+    }
+    m_removed.assign(m_chains.size(), 0);
+    m_codes.resize(m_chains.size());
+    for (size_t k = 0; k < m_codes.size(); ++k)
+        m_codes[k] = Mix(k + 1);
+    m_bApplies = true;
+}
+
+void CEndgame::Pieces(PieceList& list)
+{
+    list.chains.clear();
+    list.pieces.clear();
+    m_nWork += static_cast<long long>(m_chains.size() + m_jointDegree.size());
+    // Chains are joined through the joints left with two free sides.
+    std::vector<int>& parent = m_parent;
+    parent.resize(m_chains.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int c) {
+        while (parent[static_cast<size_t>(c)] != c)
+            c = parent[static_cast<size_t>(c)] = parent[static_cast<size_t>(parent[static_cast<size_t>(c)])];
+        return c;
+    };
+    for (size_t j = 0; j < m_jointDegree.size(); ++j) {
+        if (m_jointDegree[j] != 2)
+            continue;
+        int pair[2], count = 0;
+        for (const int c : m_jointChains[j])
+            if (!m_removed[static_cast<size_t>(c)] && count < 2)
+                pair[count++] = c;
+        if (count == 2)
+            parent[static_cast<size_t>(root(pair[0]))] = root(pair[1]);
+    }
+    // Each piece's chains counted, then placed together.
+    std::vector<int>& pieceOf = m_pieceOf;
+    pieceOf.assign(m_chains.size(), -1);
+    for (size_t c = 0; c < m_chains.size(); ++c) {
+        if (m_removed[c])
+            continue;
+        const int r = root(static_cast<int>(c));
+        if (pieceOf[static_cast<size_t>(r)] < 0) {
+            pieceOf[static_cast<size_t>(r)] = static_cast<int>(list.pieces.size());
+            list.pieces.emplace_back();
+        }
+        Piece& piece = list.pieces[static_cast<size_t>(pieceOf[static_cast<size_t>(r)])];
+        ++piece.count;
+        piece.boxes += m_chains[c].length;
+        for (const int end : m_chains[c].ends) {
+            if (end < 0)
+                continue;
+            if (m_jointDegree[static_cast<size_t>(end)] == 2) {
+                piece.first += 1; // ends at joints inside the piece, two a joint
+            } else {
+                piece.cycle = false;
+                piece.openEnd = end;
+            }
+        }
+    }
+    int next = 0;
+    for (Piece& piece : list.pieces) {
+        piece.boxes += piece.first / 2;
+        piece.first = next;
+        next += piece.count;
+        piece.count = 0;
+    }
+    list.chains.resize(static_cast<size_t>(next));
+    for (size_t c = 0; c < m_chains.size(); ++c) {
+        if (m_removed[c])
+            continue;
+        Piece& piece = list.pieces[static_cast<size_t>(pieceOf[static_cast<size_t>(root(static_cast<int>(c)))])];
+        list.chains[static_cast<size_t>(piece.first + piece.count++)] = static_cast<int>(c);
+    }
+}
+
+void CEndgame::Remove(int chain)
+{
+    m_removed[static_cast<size_t>(chain)] = 1;
+    m_key ^= m_codes[static_cast<size_t>(chain)];
+    for (const int end : m_chains[static_cast<size_t>(chain)].ends)
+        if (end >= 0)
+            --m_jointDegree[static_cast<size_t>(end)];
+}
+
+void CEndgame::Restore(int chain)
+{
+    m_removed[static_cast<size_t>(chain)] = 0;
+    m_key ^= m_codes[static_cast<size_t>(chain)];
+    for (const int end : m_chains[static_cast<size_t>(chain)].ends)
+        if (end >= 0)
+            ++m_jointDegree[static_cast<size_t>(end)];
+}
+
+CEndgame::Taken CEndgame::Take(const PieceList& list, const Piece& piece)
+{
+    Taken taken;
+    taken.cycle = piece.cycle;
+    std::vector<int>& touched = m_touched;
+    touched.clear();
+    const auto removeChain = [&](int c) {
+        Remove(c);
+        m_undo.push_back(c);
+        ++taken.chains;
+        taken.boxes += m_chains[static_cast<size_t>(c)].length;
+        for (const int end : m_chains[static_cast<size_t>(c)].ends)
+            if (end >= 0)
+                touched.push_back(end);
+    };
+    for (int k = 0; k < piece.count; ++k)
+        removeChain(list.chains[static_cast<size_t>(piece.first + k)]);
+    // A joint left with one free side goes with the boxes taken, and so on along the chain
+    // it still has; every joint left with none was taken.
+    for (size_t k = 0; k < touched.size(); ++k) {
+        const int j = touched[k];
+        if (m_jointDegree[static_cast<size_t>(j)] != 1)
+            continue;
+        for (const int c : m_jointChains[static_cast<size_t>(j)])
+            if (!m_removed[static_cast<size_t>(c)]) {
+                removeChain(c);
+                taken.cycle = false;
+                break;
+            }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const int j : touched)
+        taken.boxes += m_jointDegree[static_cast<size_t>(j)] == 0 ? 1 : 0;
+    return taken;
+}
+
+void CEndgame::Undo(const Taken& taken)
+{
+    for (int k = 0; k < taken.chains; ++k) {
+        Restore(m_undo.back());
+        m_undo.pop_back();
+    }
+}
+
+int CEndgame::TakerGets(int boxes, bool cycle, int rest) const
+{
+    const int all = boxes + rest;
+    if (m_rules == Rules::AutoScore || (!cycle && boxes < 3))
+        return all;
+    const int keep = boxes - (cycle ? 8 : 4) - rest; // all but four, or two, and the opener opens again
+    return std::max(all, keep);
+}
+
+int CEndgame::Reckon(std::vector<Piece> pieces) const
+{
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
+    int value = 0;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        value = -TakerGets(piece->boxes, piece->cycle, value);
+    return value;
+}
+
+bool CEndgame::IsLoneCycle(const PieceList& list, const Piece& piece) const
+{
+    return piece.count == 1 && m_chains[static_cast<size_t>(list.chains[static_cast<size_t>(piece.first)])].ends[0] < 0;
+}
+
+int CEndgame::Search()
+{
+    const auto known = m_values.find(m_key);
+    if (known != m_values.end())
+        return known->second;
+    if (m_lists.size() <= m_nDepth)
+        m_lists.resize(m_nDepth + 1);
+    PieceList& list = m_lists[m_nDepth];
+    Pieces(list);
+    if (list.pieces.empty())
+        return 0;
+    if (m_nStates >= m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed))) {
+        m_bOverBudget = true;
+        return Reckon(list.pieces);
+    }
+    ++m_nStates;
+    int best = -1000000;
+    std::vector<int> cycleLengthsTried; // cycles of one length with no joint are all alike
+    for (const Piece& piece : list.pieces) {
+        if (IsLoneCycle(list, piece)) {
+            if (std::find(cycleLengthsTried.begin(), cycleLengthsTried.end(), piece.boxes) != cycleLengthsTried.end())
+                continue;
+            cycleLengthsTried.push_back(piece.boxes);
+        }
+        const Taken taken = Take(list, piece);
+        ++m_nDepth;
+        const int rest = Search();
+        --m_nDepth;
+        Undo(taken);
+        best = std::max(best, -TakerGets(taken.boxes, taken.cycle, rest));
+    }
+    m_values.emplace(m_key, best);
+    return best;
+}
+
+int CEndgame::Value()
+{
+    return m_bApplies ? Search() : 0;
+}
+
+int CEndgame::LineToOpen(const PieceList& list, const Piece& piece) const
+{
+    const Chain& first = m_chains[static_cast<size_t>(list.chains[static_cast<size_t>(piece.first)])];
+    if (piece.openEnd < 0)
+        return first.lines[0];
+    // A chain of two opened in its middle leaves the taker no choice but to take both.
+    if (m_rules == Rules::Standard && piece.boxes == 2 && piece.count == 1)
+        return first.lines[1];
+    for (int k = 0; k < piece.count; ++k) {
+        const Chain& chain = m_chains[static_cast<size_t>(list.chains[static_cast<size_t>(piece.first + k)])];
+        if (chain.ends[0] == piece.openEnd)
+            return chain.lines[0];
+        if (chain.ends[1] == piece.openEnd)
+            return chain.lines[2];
+    }
+    return first.lines[0];
+}
+
+int CEndgame::BestLine()
+{
+    if (!m_bApplies)
+        return -1;
+    PieceList list;
+    Pieces(list);
+    int best = -1000000, line = -1;
+    m_nDepth = 1;
+    for (const Piece& piece : list.pieces) {
+        const Taken taken = Take(list, piece);
+        const int rest = Search();
+        Undo(taken);
+        const int value = -TakerGets(taken.boxes, taken.cycle, rest);
+        if (value > best) {
+            best = value;
+            line = LineToOpen(list, piece);
+        }
+    }
+    m_nDepth = 0;
+    return line;
+}

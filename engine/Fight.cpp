@@ -1,0 +1,358 @@
+#include "engine/Fight.h"
+
+#include "engine/Analysis.h"
+#include "engine/Endgame.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kInfinity = 1000000;
+constexpr int kDeepest = 64;
+// Work is counted in lines looked at: about 200 million a second here.
+constexpr long long kWorkBudget = 8'000'000;
+// States an estimate may give the end it reaches, and the end itself at a leaf.
+constexpr long long kEstimateStates = 300;
+constexpr long long kLeafStates = 20000;
+constexpr long long kRootStates = 400000;
+// The largest chain offered on purpose to change who opens first.
+constexpr size_t kLargestSacrifice = 3;
+
+enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
+
+uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// A free line no box beside which would get its third side.
+bool IsSafe(const CPosition& position, int line)
+{
+    int boxes[2];
+    const int count = position.BoxesOfLine(line, boxes);
+    for (int k = 0; k < count; ++k)
+        if (position.ClaimedSides(boxes[k]) >= 2)
+            return false;
+    return !position.IsClaimed(line);
+}
+
+std::vector<int> SafeLines(const CPosition& position)
+{
+    std::vector<int> safe;
+    for (int line = 0; line < position.LineCount(); ++line)
+        if (IsSafe(position, line))
+            safe.push_back(line);
+    return safe;
+}
+
+std::vector<int> ThreeSided(const CPosition& position)
+{
+    std::vector<int> boxes;
+    for (int box = 0; box < position.BoxCount(); ++box)
+        if (position.ClaimedSides(box) == 3)
+            boxes.push_back(box);
+    return boxes;
+}
+
+bool AnyFree(const CPosition& position)
+{
+    for (int line = 0; line < position.LineCount(); ++line)
+        if (!position.IsClaimed(line))
+            return true;
+    return false;
+}
+
+int FreeSide(const CPosition& position, int box, int except = -1)
+{
+    int sides[4];
+    position.SidesOfBox(box, sides);
+    for (const int side : sides)
+        if (!position.IsClaimed(side) && side != except)
+            return side;
+    return -1;
+}
+
+int Across(const CPosition& position, int line, int box)
+{
+    int boxes[2];
+    position.BoxesOfLine(line, boxes);
+    return boxes[0] == box ? boxes[1] : boxes[0];
+}
+
+// The boxes taken from a box with three sides on, going one way: it, and every box with
+// two sides after it in a row.
+int RunFrom(const CPosition& position, int box)
+{
+    int count = 1;
+    for (int line = FreeSide(position, box); line >= 0;) {
+        const int next = Across(position, line, box);
+        if (position.ClaimedSides(next) != 2)
+            break;
+        ++count;
+        line = FreeSide(position, next, line);
+        box = next;
+    }
+    return count;
+}
+
+// A step through every line that visits each once: a prime that does not divide the count.
+int Stride(int count)
+{
+    for (const int prime : {7919, 7927, 7933, 7937, 7949})
+        if (count % prime != 0)
+            return prime % count == 0 ? 1 : prime;
+    return 1;
+}
+
+} // namespace
+
+CFight::CFight(const CPosition& position, uint64_t seed, const std::atomic<bool>* stop)
+    : m_root(position), m_nSeed(seed), m_pStop(stop), m_nBudget(kWorkBudget)
+{
+}
+
+uint64_t CFight::Key(const CPosition& position) const
+{
+    uint64_t key = 0;
+    for (int line = 0; line < position.LineCount(); ++line)
+        if (position.IsClaimed(line))
+            key ^= Mix(static_cast<uint64_t>(line) + 1);
+    return key;
+}
+
+bool CFight::OutOfWork()
+{
+    if (!m_bOutOfWork)
+        m_bOutOfWork = m_nWork > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed));
+    return m_bOutOfWork;
+}
+
+CFight::Capture CFight::TakeAll(const CPosition& position) const
+{
+    Capture capture{position, 0, 0};
+    std::vector<int> open = ThreeSided(position);
+    const size_t ends = open.size();
+    bool twoAtOnce = false;
+    while (!open.empty()) {
+        const int box = open.back();
+        open.pop_back();
+        if (capture.all.ClaimedSides(box) != 3)
+            continue;
+        const int line = FreeSide(capture.all, box);
+        const MoveResult result = capture.all.Play(line);
+        capture.boxes += result.moverWon;
+        twoAtOnce = twoAtOnce || result.moverWon == 2;
+        int boxes[2];
+        for (int k = 0, count = capture.all.BoxesOfLine(line, boxes); k < count; ++k)
+            if (capture.all.ClaimedSides(boxes[k]) == 3)
+                open.push_back(boxes[k]);
+    }
+    // A cycle opened ends with one line that completes two boxes; kept, four go back. A
+    // chain opened at one end, or in its middle with two boxes or more on one side, can be
+    // kept with two.
+    if (twoAtOnce && ends == 2)
+        capture.handBack = capture.boxes >= 4 ? 4 : 0;
+    else if (ends == 1 && !twoAtOnce)
+        capture.handBack = capture.boxes >= 2 ? 2 : 0;
+    else if (ends == 2 && !twoAtOnce)
+        capture.handBack = capture.boxes >= 3 ? 2 : 0;
+    return capture;
+}
+
+int CFight::CaptureLine(const CPosition& position, const Capture& capture, bool keepControl) const
+{
+    const std::vector<int> open = ThreeSided(position);
+    const int first = open.front();
+    const int line = FreeSide(position, first);
+    if (!keepControl)
+        return line;
+    const int across = Across(position, line, first);
+    if (capture.handBack == 4) {
+        // The last four of a cycle: the line between the two boxes with two sides leaves two
+        // pairs, each taken with one line.
+        return capture.boxes == 4 ? FreeSide(position, across, line) : line;
+    }
+    if (open.size() == 1)
+        return capture.boxes == 2 ? FreeSide(position, across, line) : line;
+    // Opened in the middle: the shorter side first, the last two of the longer handed back.
+    const int second = open[1];
+    return RunFrom(position, first) <= RunFrom(position, second) ? line : FreeSide(position, second);
+}
+
+int CFight::Estimate(const CPosition& position)
+{
+    m_nWork += 3LL * position.LineCount();
+    m_bEstimated = true;
+    CPosition filled = position;
+    const int count = filled.LineCount();
+    const int stride = Stride(count);
+    int safeMoves = 0;
+    // Lines only gain sides, so one pass leaves no safe line behind.
+    for (long long k = 0, line = 0; k < count; ++k, line = (line + stride) % count)
+        if (IsSafe(filled, static_cast<int>(line))) {
+            filled.SetClaimed(static_cast<int>(line));
+            ++safeMoves;
+        }
+    CEndgame end(filled, kEstimateStates);
+    const int opener = end.Value();
+    m_nWork += end.Work();
+    return safeMoves % 2 == 0 ? opener : -opener;
+}
+
+std::vector<int> CFight::Moves(const CPosition& position, int first) const
+{
+    std::vector<int> moves = SafeLines(position);
+    if (!moves.empty())
+        std::rotate(moves.begin(), moves.begin() + static_cast<long>(m_nSeed % moves.size()), moves.end());
+    for (const Component& component : Components(position)) {
+        const std::vector<int>& boxes = component.boxes;
+        if (component.cycle ? boxes.size() != 4 : boxes.size() > kLargestSacrifice)
+            continue;
+        int line = FreeSide(position, boxes.front());
+        if (boxes.size() >= 2 && !component.cycle) {
+            // The line between the first two boxes, and the first box's other free side.
+            int sides[4];
+            position.SidesOfBox(boxes.front(), sides);
+            int between = -1, outer = -1;
+            for (const int side : sides) {
+                if (position.IsClaimed(side))
+                    continue;
+                (Across(position, side, boxes.front()) == boxes[1] ? between : outer) = side;
+            }
+            // Two boxes are offered in their middle, which leaves no choice to hand them back.
+            line = boxes.size() == 2 && position.GetRules() == Rules::Standard ? between : outer;
+        }
+        if (line >= 0)
+            moves.push_back(line);
+    }
+    const auto found = std::find(moves.begin(), moves.end(), first);
+    if (found != moves.end())
+        std::rotate(moves.begin(), found, found + 1);
+    return moves;
+}
+
+int CFight::Node(const CPosition& position, int depth, int alpha, int beta)
+{
+    m_nWork += position.LineCount();
+    if (OutOfWork())
+        return 0;
+    if (position.GetRules() == Rules::Standard && !ThreeSided(position).empty()) {
+        const Capture capture = TakeAll(position);
+        const int rest = Node(capture.all, depth, -kInfinity, kInfinity);
+        const int all = capture.boxes + rest;
+        return capture.handBack > 0 ? std::max(all, capture.boxes - 2 * capture.handBack - rest) : all;
+    }
+    const uint64_t key = Key(position);
+    Entry& entry = m_table[key];
+    if (entry.bound != 0 && entry.depth >= depth) {
+        if (entry.bound == kExact || (entry.bound == kLower && entry.value >= beta) ||
+            (entry.bound == kUpper && entry.value <= alpha))
+            return entry.value;
+    }
+    const std::vector<int> safe = SafeLines(position);
+    if (safe.empty()) {
+        if (!AnyFree(position))
+            return 0;
+        CEndgame end(position, kLeafStates, m_pStop);
+        const int value = end.Value();
+        m_nWork += end.Work() + position.LineCount();
+        m_bEstimated = m_bEstimated || !end.Exact();
+        m_table[key] = Entry{kDeepest, value, kExact, -1};
+        return value;
+    }
+    if (depth == 0)
+        return Estimate(position);
+    const int originalAlpha = alpha;
+    int best = -kInfinity, bestLine = -1;
+    for (const int line : Moves(position, entry.best)) {
+        CPosition next = position;
+        const MoveResult result = next.Play(line);
+        const int gain = result.moverWon - result.opponentWon;
+        const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, beta - gain)
+                                            : gain - Node(next, depth - 1, gain - beta, gain - alpha);
+        if (m_bOutOfWork)
+            return 0;
+        if (value > best) {
+            best = value;
+            bestLine = line;
+        }
+        alpha = std::max(alpha, value);
+        if (alpha >= beta)
+            break;
+    }
+    Entry& stored = m_table[key]; // the table may have grown since
+    stored = Entry{depth, best, static_cast<uint8_t>(best <= originalAlpha ? kUpper : best >= beta ? kLower : kExact), bestLine};
+    return best;
+}
+
+int CFight::BestLine()
+{
+    if (!AnyFree(m_root))
+        return -1;
+    if (m_root.GetRules() == Rules::Standard && !ThreeSided(m_root).empty()) {
+        // Take all, or keep control: what the rest is worth to whoever moves in it decides.
+        const Capture capture = TakeAll(m_root);
+        CFight rest(capture.all, m_nSeed, m_pStop);
+        const int restValue = AnyFree(capture.all) ? rest.Value() : 0;
+        m_bExact = rest.m_bExact;
+        const bool keep = capture.handBack > 0 && capture.boxes - 2 * capture.handBack - restValue > capture.boxes + restValue;
+        return CaptureLine(m_root, capture, keep);
+    }
+    int line = -1;
+    Value(&line);
+    return line;
+}
+
+int CFight::Value(int* bestLine)
+{
+    const std::vector<int> safe = SafeLines(m_root);
+    if (safe.empty()) {
+        CEndgame end(m_root, kRootStates, m_pStop);
+        const int value = end.Value();
+        if (bestLine != nullptr)
+            *bestLine = end.BestLine();
+        m_bExact = end.Exact();
+        return value;
+    }
+    std::vector<int> moves = Moves(m_root, -1);
+    int best = moves.front(), bestValue = 0;
+    for (int depth = 1; depth <= kDeepest; ++depth) {
+        m_bEstimated = false;
+        const auto previous = std::find(moves.begin(), moves.end(), best);
+        std::rotate(moves.begin(), previous, previous + 1);
+        int alpha = -kInfinity, found = -1;
+        for (const int line : moves) {
+            CPosition next = m_root;
+            const MoveResult result = next.Play(line);
+            const int gain = result.moverWon - result.opponentWon;
+            const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, kInfinity)
+                                                : gain - Node(next, depth - 1, -kInfinity, gain - alpha);
+            if (m_bOutOfWork)
+                break;
+            if (value > alpha) {
+                alpha = value;
+                found = line;
+            }
+        }
+        if (m_bOutOfWork) {
+            // A search cut short stands only where nothing deeper was finished.
+            if (depth == 1 && found >= 0) {
+                best = found;
+                bestValue = alpha;
+            }
+            break;
+        }
+        best = found;
+        bestValue = alpha;
+        if (!m_bEstimated) {
+            m_bExact = true;
+            break;
+        }
+    }
+    if (bestLine != nullptr)
+        *bestLine = best;
+    return bestValue;
+}

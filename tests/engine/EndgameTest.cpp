@@ -1,0 +1,213 @@
+// The end of the game once no line is safe: its values against the exhaustive solver on
+// every such end of the small boards and on random ones a little larger, and against a plain
+// recursion over the cycles on boards up to 30 x 30; Hard keeps the value in each.
+#include "engine/Endgame.h"
+#include "engine/Player.h"
+#include "engine/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Name(const CPosition& position)
+{
+    std::string text = std::to_string(position.Columns()) + " x " + std::to_string(position.Rows()) +
+                       (position.GetRules() == Rules::AutoScore ? " autoscore:" : " standard:");
+    for (int line = 0; line < position.LineCount(); ++line)
+        if (position.IsClaimed(line) && !position.IsBorder(line))
+            text += " " + LineText(position, line);
+    return text;
+}
+
+// The position with these inner lines claimed (bit k: the k-th inner line).
+CPosition Claimed(int columns, int rows, Rules rules, uint32_t bits)
+{
+    CPosition position(columns, rows, rules, 1);
+    int k = 0;
+    for (const int line : CPosition(columns, rows, rules, 1).FreeLines())
+        if (bits >> k++ & 1)
+            position.SetClaimed(line);
+    return position;
+}
+
+// Checks the end's value and Hard's line against the exhaustive solver; whether it applied.
+bool CheckAgainstSolver(const CPosition& position)
+{
+    CEndgame end(position);
+    if (!end.Applies())
+        return false;
+    SCOPED_TRACE(Name(position));
+    CSolver solver(position);
+    const int exact = solver.Value();
+    EXPECT_EQ(end.Value(), exact);
+    EXPECT_TRUE(end.Exact());
+    EXPECT_EQ(solver.ValueAfter(end.BestLine()), exact) << "the end's line keeps the value";
+    EXPECT_EQ(solver.ValueAfter(ChooseLine(position, Level::Hard, 3)), exact) << "Hard's line keeps the value";
+    return true;
+}
+
+} // namespace
+
+// Every claimed set of the boards with at most 17 inner lines that leaves no safe line and
+// no box to take, both rule sets.
+TEST(EngineEndgame, AgreesWithTheSolverOnEveryEndOfTheSmallBoards)
+{
+    const int sizes[][2] = {{2, 2}, {2, 3}, {3, 2}, {2, 4}, {3, 3}, {2, 5}, {3, 4}, {4, 3}};
+    for (const Rules rules : {Rules::AutoScore, Rules::Standard}) {
+        int ends = 0;
+        for (const auto& size : sizes) {
+            const int inner = static_cast<int>(CPosition(size[0], size[1], rules, 1).FreeLines().size());
+            for (uint32_t bits = 0; bits < (1u << inner); ++bits)
+                ends += CheckAgainstSolver(Claimed(size[0], size[1], rules, bits)) ? 1 : 0;
+        }
+        EXPECT_EQ(ends, 326) << "the boards have that many such ends";
+    }
+}
+
+// Random ends of 3 x 4, 4 x 3, 4 x 4 and 3 x 5 boards: safe lines claimed at random until
+// none is left, some boxes taken before.
+TEST(EngineEndgame, AgreesWithTheSolverOnRandomEndsOfLargerBoards)
+{
+    std::mt19937 random(11);
+    const int sizes[][2] = {{3, 4}, {4, 3}, {4, 4}, {3, 5}};
+    for (const Rules rules : {Rules::AutoScore, Rules::Standard}) {
+        for (const auto& size : sizes) {
+            int ends = 0;
+            for (int round = 0; round < 100; ++round) {
+                CPosition position(size[0], size[1], rules, 1);
+                // Now and then some boxes already taken, as after chains went.
+                for (int taken = static_cast<int>(random() % 3); taken > 0; --taken) {
+                    int sides[4];
+                    position.SidesOfBox(static_cast<int>(random() % static_cast<unsigned>(position.BoxCount())), sides);
+                    for (const int side : sides)
+                        position.SetClaimed(side);
+                }
+                std::vector<int> lines = position.FreeLines();
+                std::shuffle(lines.begin(), lines.end(), random);
+                for (const int line : lines) {
+                    int boxes[2];
+                    const int count = position.BoxesOfLine(line, boxes);
+                    bool safe = true;
+                    for (int k = 0; k < count; ++k)
+                        safe = safe && position.ClaimedSides(boxes[k]) <= 1;
+                    if (safe)
+                        position.SetClaimed(line);
+                }
+                if (static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
+                    ends += CheckAgainstSolver(position) ? 1 : 0;
+            }
+            EXPECT_GE(ends, 50) << size[0] << " x " << size[1];
+        }
+    }
+}
+
+namespace {
+
+// The value of a game of cycles alone for the player who must open one, by trying every
+// order: AutoScore hands each opened cycle whole to the other player, who opens the next;
+// by the standard rules the other player may instead take all but four and hand those
+// back, so that the opener opens again.
+int PlainCycles(std::vector<int> sizes, Rules rules)
+{
+    if (sizes.empty())
+        return 0;
+    int best = -100000;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        std::vector<int> rest = sizes;
+        rest.erase(rest.begin() + static_cast<long>(k));
+        const int after = PlainCycles(rest, rules);
+        int taker = sizes[k] + after;
+        if (rules == Rules::Standard)
+            taker = std::max(taker, sizes[k] - 8 - after);
+        best = std::max(best, -taker);
+    }
+    return best;
+}
+
+// Rings of boxes round blocks of a board, each a cycle; every other line claimed.
+struct Rings {
+    CPosition position;
+    std::vector<int> sizes;
+    std::vector<int> ringOfBox;
+};
+Rings PlaceRings(int n, Rules rules, std::mt19937& random)
+{
+    Rings rings{CPosition(n, n, rules, 1), {}, std::vector<int>(static_cast<size_t>(n * n), -1)};
+    std::vector<uint8_t> keep(static_cast<size_t>(rings.position.LineCount()), 0);
+    const int wanted = 2 + static_cast<int>(random() % 6);
+    for (int attempt = 0; attempt < 200 && static_cast<int>(rings.sizes.size()) < wanted; ++attempt) {
+        const int w = 2 + static_cast<int>(random() % std::min(8, n - 1)), h = 2 + static_cast<int>(random() % std::min(8, n - 1));
+        if (w > n || h > n)
+            continue;
+        const int x = static_cast<int>(random() % static_cast<unsigned>(n - w + 1)), y = static_cast<int>(random() % static_cast<unsigned>(n - h + 1));
+        bool clear = true;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                clear = clear && rings.ringOfBox[static_cast<size_t>(j * n + i)] == -1;
+        if (!clear)
+            continue;
+        // The ring's boxes in order round the block, and the line between each and the next.
+        std::vector<std::pair<int, int>> round;
+        for (int i = x; i < x + w; ++i)
+            round.emplace_back(i, y);
+        for (int j = y + 1; j < y + h; ++j)
+            round.emplace_back(x + w - 1, j);
+        for (int i = x + w - 2; i >= x; --i)
+            round.emplace_back(i, y + h - 1);
+        for (int j = y + h - 2; j > y; --j)
+            round.emplace_back(x, j);
+        const int ring = static_cast<int>(rings.sizes.size());
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                rings.ringOfBox[static_cast<size_t>(j * n + i)] = -2; // the block's inside: all claimed
+        for (size_t k = 0; k < round.size(); ++k) {
+            const auto [i1, j1] = round[k];
+            const auto [i2, j2] = round[(k + 1) % round.size()];
+            rings.ringOfBox[static_cast<size_t>(j1 * n + i1)] = ring;
+            const int line = i1 == i2 ? rings.position.LineBetween(i1, std::max(j1, j2), i1 + 1, std::max(j1, j2))
+                                      : rings.position.LineBetween(std::max(i1, i2), j1, std::max(i1, i2), j1 + 1);
+            keep[static_cast<size_t>(line)] = 1;
+        }
+        rings.sizes.push_back(static_cast<int>(round.size()));
+    }
+    for (int line = 0; line < rings.position.LineCount(); ++line)
+        if (!keep[static_cast<size_t>(line)])
+            rings.position.SetClaimed(line);
+    return rings;
+}
+
+} // namespace
+
+// Random sets of cycles of every length on boards up to 30 x 30, both rule sets: the end's
+// value is the plain recursion's, and the cycle Hard opens is one of those that keep it.
+TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
+{
+    std::mt19937 random(21);
+    for (int round = 0; round < 60; ++round) {
+        const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
+        const int n = 4 + static_cast<int>(random() % 27);
+        const Rings rings = PlaceRings(n, rules, random);
+        if (rings.sizes.empty())
+            continue;
+        SCOPED_TRACE(Name(rings.position));
+        CEndgame end(rings.position);
+        ASSERT_TRUE(end.Applies());
+        const int plain = PlainCycles(rings.sizes, rules);
+        EXPECT_EQ(end.Value(), plain);
+        const int line = ChooseLine(rings.position, Level::Hard, 5);
+        int boxes[2];
+        rings.position.BoxesOfLine(line, boxes);
+        const int opened = rings.ringOfBox[static_cast<size_t>(boxes[0])];
+        ASSERT_GE(opened, 0) << "Hard opens a ring";
+        std::vector<int> rest = rings.sizes;
+        rest.erase(rest.begin() + opened);
+        const int after = PlainCycles(rest, rules);
+        const int size = rings.sizes[static_cast<size_t>(opened)];
+        const int taker = rules == Rules::Standard ? std::max(size + after, size - 8 - after) : size + after;
+        EXPECT_EQ(-taker, plain) << "Hard opened a cycle of " << size;
+    }
+}
