@@ -287,11 +287,12 @@ int CEndgame::Search()
     Pieces(list);
     if (list.pieces.empty())
         return 0;
-    if (m_nStates >= m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed))) {
+    // Each piece taken costs a look at every chain below: past the budget, reckoned.
+    const long long cost = static_cast<long long>(list.pieces.size()) * static_cast<long long>(m_chains.size() + m_jointDegree.size());
+    if (m_nWork + cost > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed))) {
         m_bOverBudget = true;
         return Reckon(list.pieces);
     }
-    ++m_nStates;
     int best = -1000000;
     std::vector<int> cycleLengthsTried; // cycles of one length with no joint are all alike
     for (const Piece& piece : list.pieces) {
@@ -340,6 +341,14 @@ int CEndgame::BestLine()
         return -1;
     PieceList list;
     Pieces(list);
+    const long long cost = static_cast<long long>(list.pieces.size()) * static_cast<long long>(m_chains.size() + m_jointDegree.size());
+    if (cost > m_nBudget) {
+        // Too many to weigh each: the smallest first, as the reckoning has it.
+        m_bOverBudget = true;
+        const auto smallest = std::min_element(list.pieces.begin(), list.pieces.end(),
+                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
+        return LineToOpen(list, *smallest);
+    }
     int best = -1000000, line = -1;
     m_nDepth = 1;
     for (const Piece& piece : list.pieces) {

@@ -19,7 +19,7 @@
 // With only chains and cycles that no joint links this is the whole game, played best (the
 // loony-endgame theory: taking all and keeping control are the only replies worth making
 // to an opened chain; EngineEndgame checks it against the exhaustive solver). Past a
-// budget of states it reckons the rest by opening the smallest component first.
+// budget of work it reckons the rest by opening the smallest component first.
 #pragma once
 
 #include "engine/Position.h"
@@ -32,9 +32,10 @@
 
 class CEndgame {
 public:
-    // Work is bounded by `budget` states looked at; once `stop` turns true the rest is
-    // reckoned as past the budget. Applies() tells whether the position is such an end.
-    explicit CEndgame(const CPosition& position, long long budget = 200000, const std::atomic<bool>* stop = nullptr);
+    // Work is bounded by `budget` chains looked at (about 100 million a second here); once
+    // `stop` turns true the rest is reckoned as past the budget. Applies() tells whether
+    // the position is such an end.
+    explicit CEndgame(const CPosition& position, long long budget = 20'000'000, const std::atomic<bool>* stop = nullptr);
 
     // No safe line, no box with three sides, and a free line left.
     bool Applies() const { return m_bApplies; }
@@ -98,7 +99,6 @@ private:
     uint64_t m_key = 0;                           // XOR of the codes of the chains taken
     std::unordered_map<uint64_t, int> m_values;
     long long m_nBudget;
-    long long m_nStates = 0;
     long long m_nWork = 0;
     std::vector<int> m_undo;     // the chains taken, in order
     std::vector<int> m_touched;  // scratch of Take(): joints that lost a side

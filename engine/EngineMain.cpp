@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -40,52 +41,92 @@ int ParseLine(const CPosition& position, const std::string& word)
     return position.LineBetween(x1, y1, x2, y2);
 }
 
+// The input a word at a time: no line, however long, is held whole, and of a word no more
+// than its first kLongestWord characters (a longer one can be no number, line or name).
+class CWords {
+public:
+    static constexpr size_t kLongestWord = 64;
+
+    explicit CWords(std::istream& in) : m_buffer(*in.rdbuf()) {}
+    // The next word of this line; false once the line (or the input) has ended.
+    bool Next(std::string& word)
+    {
+        word.clear();
+        int c = m_buffer.sgetc();
+        while (c == ' ' || c == '\t' || c == '\r')
+            c = m_buffer.snextc();
+        if (c == '\n' || c == std::char_traits<char>::eof())
+            return false;
+        for (; c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != std::char_traits<char>::eof(); c = m_buffer.snextc())
+            if (word.size() <= kLongestWord)
+                word.push_back(static_cast<char>(c));
+        return true;
+    }
+    // Passes over what is left of this line; false when no line follows.
+    bool EndLine()
+    {
+        int c = m_buffer.sgetc();
+        while (c != '\n' && c != std::char_traits<char>::eof())
+            c = m_buffer.snextc();
+        return c != std::char_traits<char>::eof() && m_buffer.snextc() != std::char_traits<char>::eof();
+    }
+
+private:
+    std::streambuf& m_buffer;
+};
+
 // Sets up a position from the words after "position"; the reason it cannot, or "". A
 // refused position leaves none, so no move is ever chosen for a game it was not asked of.
-std::string SetUp(const std::vector<std::string>& words, std::unique_ptr<CPosition>& position)
+// The lines are claimed as they are read, so the memory taken is the position's.
+std::string SetUp(CWords& input, std::unique_ptr<CPosition>& position)
 {
     position.reset();
-    if (words.size() < 5)
-        return "position needs COLUMNS ROWS RULES MOVER";
-    const auto columns = Number(words[1], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
-    const auto rows = Number(words[2], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
+    std::string words[4];
+    for (std::string& word : words)
+        if (!input.Next(word))
+            return "position needs COLUMNS ROWS RULES MOVER";
+    const auto columns = Number(words[0], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
+    const auto rows = Number(words[1], EngineLimits::kMinBoxes, EngineLimits::kMaxBoxes);
     if (!columns || !rows)
         return "columns and rows each go from " + std::to_string(EngineLimits::kMinBoxes) + " to " +
                std::to_string(EngineLimits::kMaxBoxes);
-    if (words[3] != "autoscore" && words[3] != "standard")
+    if (words[2] != "autoscore" && words[2] != "standard")
         return "the rules are autoscore or standard";
-    if (words[4] != "green" && words[4] != "blue")
+    if (words[3] != "green" && words[3] != "blue")
         return "the mover is green or blue";
     auto made = std::make_unique<CPosition>(static_cast<int>(*columns), static_cast<int>(*rows),
-                                            words[3] == "autoscore" ? Rules::AutoScore : Rules::Standard,
-                                            words[4] == "green" ? 1 : 2);
-    for (size_t k = 5; k < words.size(); ++k) {
-        const int line = ParseLine(*made, words[k]);
+                                            words[2] == "autoscore" ? Rules::AutoScore : Rules::Standard,
+                                            words[3] == "green" ? 1 : 2);
+    for (std::string word; input.Next(word);) {
+        const int line = ParseLine(*made, word);
         if (line < 0 || made->IsBorder(line))
-            return "not an inner line of the board: " + words[k];
+            return "not an inner line of the board: " + word;
         if (!made->SetClaimed(line))
-            return "listed twice: " + words[k];
+            return "listed twice: " + word;
     }
     position = std::move(made);
     return "";
 }
 
-// The answer to "go": "move ..." or "error ...".
-std::string Go(const std::vector<std::string>& words, const CPosition* position)
+// The answer to "go" and the words after it: "move ..." or "error ...".
+std::string Go(CWords& input, const CPosition* position)
 {
-    if (words.size() < 2 || words.size() > 3)
+    std::vector<std::string> words;
+    for (std::string word; words.size() < 2 && input.Next(word);)
+        words.push_back(word);
+    if (std::string extra; words.empty() || input.Next(extra))
         return "error go needs a level and may take a seed";
     Level level = Level::Easy;
-    if (words[1] == "medium")
+    if (words[0] == "medium")
         level = Level::Medium;
-    else if (words[1] == "hard")
+    else if (words[0] == "hard")
         level = Level::Hard;
-    else if (words[1] != "easy")
+    else if (words[0] != "easy")
         return "error the level is easy, medium or hard";
     uint64_t seed = 0;
-    if (words.size() == 3) {
-        const auto [end, error] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), seed);
-        if (error != std::errc() || end != words[2].data() + words[2].size())
+    if (words.size() == 2) {
+        const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seed);
+        if (error != std::errc() || end != words[1].data() + words[1].size())
             return "error the seed is a whole number from 0 to 18446744073709551615";
     }
     if (position == nullptr)
@@ -102,24 +143,21 @@ int main()
 {
     std::ios::sync_with_stdio(false);
     std::unique_ptr<CPosition> position;
-    std::string text;
-    while (std::getline(std::cin, text)) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        if (words.empty())
+    CWords input(std::cin);
+    for (bool more = true; more; more = input.EndLine()) {
+        std::string command;
+        if (!input.Next(command))
             continue;
-        if (words[0] == "quit")
+        if (command == "quit")
             break;
-        if (words[0] == "position") {
-            const std::string failure = SetUp(words, position);
+        if (command == "position") {
+            const std::string failure = SetUp(input, position);
             if (!failure.empty())
                 std::cout << "error " << failure << '\n' << std::flush;
-        } else if (words[0] == "go") {
-            std::cout << Go(words, position.get()) << '\n' << std::flush;
+        } else if (command == "go") {
+            std::cout << Go(input, position.get()) << '\n' << std::flush;
         } else {
-            std::cout << "error unknown command: " << words[0] << '\n' << std::flush;
+            std::cout << "error unknown command: " << command << '\n' << std::flush;
         }
     }
     return 0;

@@ -11,10 +11,11 @@ constexpr int kInfinity = 1000000;
 constexpr int kDeepest = 64;
 // Work is counted in lines looked at: about 200 million a second here.
 constexpr long long kWorkBudget = 8'000'000;
-// States an estimate may give the end it reaches, and the end itself at a leaf.
-constexpr long long kEstimateStates = 300;
-constexpr long long kLeafStates = 20000;
-constexpr long long kRootStates = 400000;
+// The work (chains looked at) an estimate may give the end it reaches, the end at a leaf
+// of the search, and the end at the root.
+constexpr long long kEstimateWork = 20'000;
+constexpr long long kLeafWork = 400'000;
+constexpr long long kRootWork = 20'000'000;
 // The largest chain offered on purpose to change who opens first.
 constexpr size_t kLargestSacrifice = 3;
 
@@ -196,7 +197,7 @@ int CFight::Estimate(const CPosition& position)
             filled.SetClaimed(static_cast<int>(line));
             ++safeMoves;
         }
-    CEndgame end(filled, kEstimateStates);
+    CEndgame end(filled, kEstimateWork);
     const int opener = end.Value();
     m_nWork += end.Work();
     return safeMoves % 2 == 0 ? opener : -opener;
@@ -256,7 +257,7 @@ int CFight::Node(const CPosition& position, int depth, int alpha, int beta)
     if (safe.empty()) {
         if (!AnyFree(position))
             return 0;
-        CEndgame end(position, kLeafStates, m_pStop);
+        CEndgame end(position, kLeafWork, m_pStop);
         const int value = end.Value();
         m_nWork += end.Work() + position.LineCount();
         m_bEstimated = m_bEstimated || !end.Exact();
@@ -310,7 +311,7 @@ int CFight::Value(int* bestLine)
 {
     const std::vector<int> safe = SafeLines(m_root);
     if (safe.empty()) {
-        CEndgame end(m_root, kRootStates, m_pStop);
+        CEndgame end(m_root, kRootWork, m_pStop);
         const int value = end.Value();
         if (bestLine != nullptr)
             *bestLine = end.BestLine();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -31,7 +32,68 @@ std::string RunEngine(const std::string& input, int* status = nullptr)
     return said;
 }
 
+// What the engine prints for the input, and the most memory it held (kilobytes) once it has
+// printed `last`: read from the system while it still runs, for its own program alone.
+std::string RunEngineMeasured(const std::string& input, const std::string& last, long& peakKilobytes)
+{
+    int toEngine[2], fromEngine[2];
+    EXPECT_EQ(pipe(toEngine), 0);
+    EXPECT_EQ(pipe(fromEngine), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(toEngine[0], 0);
+        dup2(fromEngine[1], 1);
+        close(toEngine[1]);
+        close(fromEngine[0]);
+        execl(TARNHOLD_ENGINE, TARNHOLD_ENGINE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toEngine[0]);
+    close(fromEngine[1]);
+    // Its answers are a few short lines, so it never waits on them while it reads.
+    for (size_t sent = 0; sent < input.size();) {
+        const ssize_t wrote = write(toEngine[1], input.data() + sent, input.size() - sent);
+        if (wrote <= 0)
+            break;
+        sent += static_cast<size_t>(wrote);
+    }
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; said.find(last) == std::string::npos && (got = read(fromEngine[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(got));
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    peakKilobytes = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            peakKilobytes = std::stol(line.substr(6));
+    close(toEngine[1]);
+    close(fromEngine[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
 } // namespace
+
+// Lines of any length are read a word at a time: a 100 MB line of lines, one of junk, and a
+// word of 50 MB take the engine no more memory than a short game does (the position itself).
+TEST(EngineCommands, ReadsLinesOfAnyLengthInTheMemoryOfThePosition)
+{
+    long shortPeak = 0, longPeak = 0;
+    EXPECT_EQ(RunEngineMeasured("position 1000 1000 standard green 1,1-2,1\ngo easy 1\n", "\n", shortPeak).rfind("move ", 0), 0u);
+    std::string input = "position 1000 1000 standard green";
+    for (int y = 1; y < 1000 && input.size() < 100'000'000; ++y)
+        for (int x = 0; x < 1000; ++x)
+            input += " " + std::to_string(x) + "," + std::to_string(y) + "-" + std::to_string(x + 1) + "," + std::to_string(y);
+    input += "\ngo easy 1\nposition 5 5 standard green" + std::string(20'000'000, ' ') + std::string(50'000'000, '9') + "\n";
+    for (int k = 0; k < 2'000'000; ++k)
+        input += "x ";
+    input += "\nposition 2 2 autoscore green 1,0-1,1 0,1-1,1 1,1-2,1\ngo easy\n";
+    const std::string said = RunEngineMeasured(input, "move 1,1-1,2\n", longPeak);
+    EXPECT_EQ(said.rfind("move ", 0), 0u) << said.substr(0, 200);
+    EXPECT_NE(said.find("\nerror not an inner line of the board: 999"), std::string::npos);
+    EXPECT_NE(said.find("\nerror unknown command: x\nmove 1,1-1,2\n"), std::string::npos);
+    EXPECT_LT(longPeak, shortPeak + 16 * 1024) << "kilobytes held for 200 MB of input, against " << shortPeak << " for a short game";
+}
 
 TEST(EngineCommands, AnswersEveryCommandBadInputIncluded)
 {
@@ -68,12 +130,18 @@ TEST(EngineCommands, AnswersEveryCommandBadInputIncluded)
         {"position 2 2 autoscore green\ngo easy 18446744073709551616\n",
          "error the seed is a whole number from 0 to 18446744073709551615\n"},
         {"hello\n\n   \nquit\ngo easy\n", "error unknown command: hello\n"},
+        // Tabs and carriage returns part words too, and the last line needs no line end.
+        {"position\t2 2 autoscore green\t1,0-1,1 0,1-1,1\t1,1-2,1\r\n\tgo easy\r\ngo easy 4 5", "move 1,1-1,2\nerror go needs a level and may take a seed\n"},
     };
     for (const auto& c : cases) {
         int status = -1;
         EXPECT_EQ(RunEngine(c.input, &status), c.answer) << c.input;
         EXPECT_EQ(status, 0) << c.input;
     }
+    // A word longer than any number, line or name is refused as what it cannot be, shown
+    // by its beginning.
+    EXPECT_EQ(RunEngine("position 2 2 autoscore green 1,0-1,1" + std::string(100000, '0') + "\ngo easy\n"),
+              "error not an inner line of the board: 1,0-1,1" + std::string(58, '0') + "\nerror no position\n");
 }
 
 // A game of every size the engine takes, answered with free inner lines, to the end.
