@@ -3,7 +3,7 @@
 // the level below and against a player of any line). Fixed seeds; each side starts half the
 // games; the share is of the games not drawn, and the range after it is the lowest and
 // highest share over four blocks of seeds.
-// Usage: build/tarnhold_matches [games a row up to 8 x 8] [rows: all, or a board size]
+// Usage: build/tarnhold_matches [games a row up to 8 x 8] [board size, or all] [player, or all]
 #include "engine/Match.h"
 #include "tests/support/Rivals.h"
 
@@ -86,7 +86,7 @@ void PlayRow(const Row& row)
 int main(int argc, char** argv)
 {
     const int games = argc > 1 ? std::max(kBlocks, std::atoi(argv[1])) : 40;
-    const std::string only = argc > 2 ? argv[2] : "all";
+    const std::string size = argc > 2 ? argv[2] : "all", player = argc > 3 ? argv[3] : "all";
     const Contestant any{true, Level::Easy}, easy{false, Level::Easy}, medium{false, Level::Medium}, hard{false, Level::Hard};
     std::vector<Row> rows;
     for (const Rules rules : {Rules::AutoScore, Rules::Standard}) {
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     std::printf("| Match | Boxes | Rules | Games | Wins | Draws | Losses | Wins of the games not drawn | Over four blocks of seeds |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows)
-        if (only == "all" || only == std::to_string(row.n))
+        if ((size == "all" || size == std::to_string(row.n)) && (player == "all" || player == row.one || player == row.other))
             PlayRow(row);
     return 0;
 }

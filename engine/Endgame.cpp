@@ -271,12 +271,38 @@ int CEndgame::Reckon(std::vector<Piece> pieces) const
     return value;
 }
 
+int CEndgame::PlaySmallestFirst()
+{
+    // The pieces in the order they go, each as it is when opened (joints joined, taken
+    // along), then valued from the last back, each taker choosing as TakerGets does.
+    std::vector<Taken> taken;
+    for (;;) {
+        Pieces(m_played);
+        if (m_played.pieces.empty())
+            break;
+        // Too many pieces to play out one by one (each step looks at every chain): reckoned
+        // as they stand.
+        constexpr long long kMostWork = 4'000'000;
+        if (taken.empty() && static_cast<long long>(m_played.pieces.size()) * static_cast<long long>(m_chains.size()) > kMostWork)
+            return Reckon(m_played.pieces);
+        const auto smallest = std::min_element(m_played.pieces.begin(), m_played.pieces.end(),
+                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
+        taken.push_back(Take(m_played, *smallest));
+    }
+    int value = 0;
+    for (auto step = taken.rbegin(); step != taken.rend(); ++step) {
+        value = -TakerGets(step->boxes, step->cycle, value);
+        Undo(*step);
+    }
+    return value;
+}
+
 bool CEndgame::IsLoneCycle(const PieceList& list, const Piece& piece) const
 {
     return piece.count == 1 && m_chains[static_cast<size_t>(list.chains[static_cast<size_t>(piece.first)])].ends[0] < 0;
 }
 
-int CEndgame::Search()
+int CEndgame::Search(int depth, bool& exact)
 {
     const auto known = m_values.find(m_key);
     if (known != m_values.end())
@@ -287,13 +313,14 @@ int CEndgame::Search()
     Pieces(list);
     if (list.pieces.empty())
         return 0;
-    // Each piece taken costs a look at every chain below: past the budget, reckoned.
-    const long long cost = static_cast<long long>(list.pieces.size()) * static_cast<long long>(m_chains.size() + m_jointDegree.size());
-    if (m_nWork + cost > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed))) {
+    if (m_nWork > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed)))
         m_bOverBudget = true;
-        return Reckon(list.pieces);
+    if (depth == 0 || m_bOverBudget) {
+        exact = false;
+        return m_bOverBudget ? Reckon(list.pieces) : PlaySmallestFirst();
     }
     int best = -1000000;
+    bool allExact = true;
     std::vector<int> cycleLengthsTried; // cycles of one length with no joint are all alike
     for (const Piece& piece : list.pieces) {
         if (IsLoneCycle(list, piece)) {
@@ -303,18 +330,66 @@ int CEndgame::Search()
         }
         const Taken taken = Take(list, piece);
         ++m_nDepth;
-        const int rest = Search();
+        const int rest = Search(depth - 1, allExact);
         --m_nDepth;
         Undo(taken);
         best = std::max(best, -TakerGets(taken.boxes, taken.cycle, rest));
     }
-    m_values.emplace(m_key, best);
+    if (allExact)
+        m_values.emplace(m_key, best); // only what was worked out to the end is kept
+    else
+        exact = false;
     return best;
+}
+
+void CEndgame::Solve()
+{
+    if (m_bSolved || !m_bApplies)
+        return;
+    m_bSolved = true;
+    PieceList list;
+    Pieces(list);
+    const long long cost = static_cast<long long>(list.pieces.size()) * static_cast<long long>(m_chains.size() + m_jointDegree.size());
+    if (cost > m_nBudget) {
+        // Too many to weigh each: the smallest first, as the reckoning has it.
+        m_bOverBudget = true;
+        const auto smallest = std::min_element(list.pieces.begin(), list.pieces.end(),
+                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
+        m_nBestLine = LineToOpen(list, *smallest);
+        m_nValue = Reckon(list.pieces);
+        return;
+    }
+    // Deeper each time, every piece weighed to the same depth, until the end is seen or the
+    // budget runs out; a depth cut short stands only where it is the first.
+    for (int depth = 1; depth <= static_cast<int>(m_chains.size()) + 1; ++depth) {
+        int best = -1000000, line = -1;
+        bool exact = true;
+        m_nDepth = 1;
+        for (const Piece& piece : list.pieces) {
+            const Taken taken = Take(list, piece);
+            const int rest = Search(depth - 1, exact);
+            Undo(taken);
+            const int value = -TakerGets(taken.boxes, taken.cycle, rest);
+            if (value > best) {
+                best = value;
+                line = LineToOpen(list, piece);
+            }
+        }
+        m_nDepth = 0;
+        if (m_bOverBudget && depth > 1)
+            return;
+        m_nValue = best;
+        m_nBestLine = line;
+        m_bExact = exact && !m_bOverBudget;
+        if (exact || m_bOverBudget)
+            return;
+    }
 }
 
 int CEndgame::Value()
 {
-    return m_bApplies ? Search() : 0;
+    Solve();
+    return m_nValue;
 }
 
 int CEndgame::LineToOpen(const PieceList& list, const Piece& piece) const
@@ -337,30 +412,6 @@ int CEndgame::LineToOpen(const PieceList& list, const Piece& piece) const
 
 int CEndgame::BestLine()
 {
-    if (!m_bApplies)
-        return -1;
-    PieceList list;
-    Pieces(list);
-    const long long cost = static_cast<long long>(list.pieces.size()) * static_cast<long long>(m_chains.size() + m_jointDegree.size());
-    if (cost > m_nBudget) {
-        // Too many to weigh each: the smallest first, as the reckoning has it.
-        m_bOverBudget = true;
-        const auto smallest = std::min_element(list.pieces.begin(), list.pieces.end(),
-                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
-        return LineToOpen(list, *smallest);
-    }
-    int best = -1000000, line = -1;
-    m_nDepth = 1;
-    for (const Piece& piece : list.pieces) {
-        const Taken taken = Take(list, piece);
-        const int rest = Search();
-        Undo(taken);
-        const int value = -TakerGets(taken.boxes, taken.cycle, rest);
-        if (value > best) {
-            best = value;
-            line = LineToOpen(list, piece);
-        }
-    }
-    m_nDepth = 0;
-    return line;
+    Solve();
+    return m_nBestLine;
 }

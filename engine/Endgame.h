@@ -18,8 +18,9 @@
 //   V(S) = max over c of -(max of the taker's choices).
 // With only chains and cycles that no joint links this is the whole game, played best (the
 // loony-endgame theory: taking all and keeping control are the only replies worth making
-// to an opened chain; EngineEndgame checks it against the exhaustive solver). Past a
-// budget of work it reckons the rest by opening the smallest component first.
+// to an opened chain; EngineEndgame checks it against the exhaustive solver). The search
+// deepens one piece at a time, below which it plays the rest out opening the smallest
+// component first, until it sees the end or its budget of work runs out.
 #pragma once
 
 #include "engine/Position.h"
@@ -41,10 +42,12 @@ public:
     bool Applies() const { return m_bApplies; }
     // The mover's boxes from here on less the opponent's, both playing best; 0 unless Applies().
     int Value();
+    // A quicker value: both open the smallest piece each time; 0 unless Applies().
+    int SmallestFirstValue() { return m_bApplies ? PlaySmallestFirst() : 0; }
     // A line that keeps Value(), or -1 unless Applies().
     int BestLine();
     // Whether every state was worked out rather than reckoned.
-    bool Exact() const { return !m_bOverBudget; }
+    bool Exact() const { return m_bExact; }
     // The work done so far, in chains looked at.
     long long Work() const { return m_nWork; }
 
@@ -80,9 +83,16 @@ private:
     void Pieces(PieceList& list);
     Taken Take(const PieceList& list, const Piece& piece);
     void Undo(const Taken& taken);
-    int Search();
+    // The value for the player to open, searched `depth` pieces deep and reckoned below;
+    // `exact` turns false where anything was reckoned.
+    int Search(int depth, bool& exact);
+    // Works out Value() and BestLine() once.
+    void Solve();
     // The value for the opener when the pieces are opened smallest first.
     int Reckon(std::vector<Piece> pieces) const;
+    // The same, the smallest piece opened each time as the position then stands (joints
+    // joined by the pieces taken before).
+    int PlaySmallestFirst();
     bool IsLoneCycle(const PieceList& list, const Piece& piece) const;
     int TakerGets(int boxes, bool cycle, int rest) const;
     int LineToOpen(const PieceList& list, const Piece& piece) const;
@@ -102,10 +112,15 @@ private:
     long long m_nWork = 0;
     std::vector<int> m_undo;     // the chains taken, in order
     std::vector<int> m_touched;  // scratch of Take(): joints that lost a side
+    PieceList m_played;            // the pieces of PlaySmallestFirst()
     std::deque<PieceList> m_lists; // the pieces at each depth of the search (kept in place as it grows)
     size_t m_nDepth = 0;
     std::vector<int> m_parent;  // scratch of Pieces(): chains joined
     std::vector<int> m_pieceOf; // and the piece of each joined set
     bool m_bOverBudget = false;
+    bool m_bSolved = false;
+    bool m_bExact = false;
+    int m_nValue = 0;
+    int m_nBestLine = -1;
     const std::atomic<bool>* m_pStop;
 };

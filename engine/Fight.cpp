@@ -11,13 +11,14 @@ constexpr int kInfinity = 1000000;
 constexpr int kDeepest = 64;
 // Work is counted in lines looked at: about 200 million a second here.
 constexpr long long kWorkBudget = 8'000'000;
-// The work (chains looked at) an estimate may give the end it reaches, the end at a leaf
-// of the search, and the end at the root.
-constexpr long long kEstimateWork = 20'000;
+// The work (chains looked at) the end may take at a leaf of the search, and at the root.
 constexpr long long kLeafWork = 400'000;
 constexpr long long kRootWork = 20'000'000;
-// The largest chain offered on purpose to change who opens first.
+// The largest chain offered on purpose to change who opens first, and the most safe lines
+// left for it to be worth a look: with more, who runs out first turns round many times
+// yet, and the estimate that would have to tell is too rough to pay boxes for.
 constexpr size_t kLargestSacrifice = 3;
+constexpr size_t kMostSafeLinesToSacrificeAt = 10;
 
 enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
 
@@ -106,6 +107,15 @@ int Stride(int count)
         if (count % prime != 0)
             return prime % count == 0 ? 1 : prime;
     return 1;
+}
+
+// The moves with one of them, if there, put first.
+std::vector<int> MoveFirst(std::vector<int> moves, int first)
+{
+    const auto found = std::find(moves.begin(), moves.end(), first);
+    if (found != moves.end())
+        std::rotate(moves.begin(), found, found + 1);
+    return moves;
 }
 
 } // namespace
@@ -197,8 +207,8 @@ int CFight::Estimate(const CPosition& position)
             filled.SetClaimed(static_cast<int>(line));
             ++safeMoves;
         }
-    CEndgame end(filled, kEstimateWork);
-    const int opener = end.Value();
+    CEndgame end(filled);
+    const int opener = end.SmallestFirstValue();
     m_nWork += end.Work();
     return safeMoves % 2 == 0 ? opener : -opener;
 }
@@ -208,6 +218,8 @@ std::vector<int> CFight::Moves(const CPosition& position, int first) const
     std::vector<int> moves = SafeLines(position);
     if (!moves.empty())
         std::rotate(moves.begin(), moves.begin() + static_cast<long>(m_nSeed % moves.size()), moves.end());
+    if (moves.size() > kMostSafeLinesToSacrificeAt)
+        return MoveFirst(std::move(moves), first);
     for (const Component& component : Components(position)) {
         const std::vector<int>& boxes = component.boxes;
         if (component.cycle ? boxes.size() != 4 : boxes.size() > kLargestSacrifice)
@@ -229,10 +241,7 @@ std::vector<int> CFight::Moves(const CPosition& position, int first) const
         if (line >= 0)
             moves.push_back(line);
     }
-    const auto found = std::find(moves.begin(), moves.end(), first);
-    if (found != moves.end())
-        std::rotate(moves.begin(), found, found + 1);
-    return moves;
+    return MoveFirst(std::move(moves), first);
 }
 
 int CFight::Node(const CPosition& position, int depth, int alpha, int beta)

@@ -1,15 +1,16 @@
 // Hard's search of a whole game: the fight over who must open the first chain while safe
 // lines (lines that give no box a third side) remain, the captures, and the end.
 //
-// Moves searched: every safe line, and the small sacrifices (a chain of one to three boxes
-// or a cycle opened on purpose, which changes who runs out of safe lines first). With boxes
+// Moves searched: every safe line, and near the end of them the small sacrifices (a chain
+// of one to three boxes or a cycle of four opened on purpose, which changes who runs out
+// of safe lines first). With boxes
 // to take (standard rules) there are two replies: take them all and move on, or take all
 // but the last two (four of a cycle) and hand those back, so the opponent must move next.
 // Once no line is safe, CEndgame gives the value. Where the search cannot see that far it
 // steers by the parity rule: the safe lines are played out to the end in a fixed order,
 // which tells who must open the first component, and CEndgame says what the components are
-// then worth to that player (for the standard rules that is the long chain rule: whoever
-// must open the first long chain loses control).
+// then worth to that player, both opening the smallest each time (for the standard rules
+// that is the long chain rule: whoever must open the first long chain loses control).
 //
 // The search deepens one move at a time with a table of the positions seen, within a
 // budget of work that grows with the board, so the same position and seed give the same

@@ -152,9 +152,12 @@ int OpenerValue(const CPosition& p)
     return value;
 }
 
-// Whether, with the opponent to move now, the opponent must open the chain that decides:
-// the safe lines played out in line order, then the short chains offered in turn.
-bool OpponentOpens(const CPosition& afterMine)
+// What the chains and cycles will be worth to the player who just moved, the opponent to
+// move now: the safe lines played out in line order tell who must open the first of them
+// (by the standard rules the short chains go first, so this counts who must open the
+// first long chain, the one that decides control), and the controlled value what they are
+// then worth to that player.
+int WorthToMe(const CPosition& afterMine)
 {
     CPosition filled = afterMine;
     int safeMoves = 0;
@@ -163,17 +166,8 @@ bool OpponentOpens(const CPosition& afterMine)
             filled.SetClaimed(line);
             ++safeMoves;
         }
-    bool opponentOpens = safeMoves % 2 == 0;
-    if (afterMine.GetRules() == Rules::AutoScore)
-        return opponentOpens;
-    const Chains chains = Count(filled);
-    int shortOnes = 0;
-    bool anyLong = !chains.cycleSizes.empty();
-    for (const int size : chains.chainSizes) {
-        shortOnes += size <= 2 ? 1 : 0;
-        anyLong = anyLong || size >= 3;
-    }
-    return anyLong ? opponentOpens == (shortOnes % 2 == 0) : opponentOpens;
+    const int opener = OpenerValue(filled);
+    return safeMoves % 2 == 0 ? -opener : opener;
 }
 
 int Careful(const CPosition& p, std::mt19937_64& random)
@@ -262,35 +256,37 @@ int Expert(const CPosition& p, std::mt19937_64& random)
         }
         return PickAny(least, random);
     }
-    std::vector<int> good;
+    std::vector<int> best;
+    int bestWorth = -(1 << 30);
     for (const int line : safe) {
         CPosition next = p;
         next.Play(line);
-        if (OpponentOpens(next))
-            good.push_back(line);
+        const int worth = WorthToMe(next);
+        if (worth > bestWorth)
+            best.clear();
+        if (worth >= bestWorth) {
+            bestWorth = worth;
+            best.push_back(line);
+        }
     }
-    if (!good.empty())
-        return PickAny(good, random);
-    // Near the end of the safe lines, a box or two given away turns the count round.
+    // Near the end of the safe lines, a box or two given away can turn the count round.
     constexpr size_t kFewSafeLines = 8;
     if (safe.size() <= kFewSafeLines) {
-        int cheapest = -1, cost = 3;
         for (const int line : free) {
             const int given = Hands(p, line);
-            if (given == 0 || given >= cost)
+            if (given == 0 || given > 2)
                 continue;
             CPosition next = p;
             next.Play(line);
             TakeEverything(next); // the opponent takes, then moves again
-            if (!OpponentOpens(next))
-                continue;
-            cheapest = line;
-            cost = given;
+            const int worth = WorthToMe(next) - given;
+            if (worth > bestWorth) {
+                bestWorth = worth;
+                best = {line};
+            }
         }
-        if (cheapest >= 0)
-            return cheapest;
     }
-    return PickAny(safe, random);
+    return PickAny(best, random);
 }
 
 } // namespace

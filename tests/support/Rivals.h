@@ -7,9 +7,10 @@
 // - Expert: the classic chain strategy. Offered a chain (standard rules), it takes all but
 //   the last two (four of a cycle) when keeping control pays; when it must offer, it offers
 //   the smallest chain, a chain of two in its middle; while safe lines remain it plays the
-//   safe line (or, near their end, the small sacrifice) after which, the remaining safe
-//   lines played out, its opponent must open the first chain, or (standard rules) the
-//   first long chain.
+//   safe line (or, near their end, the sacrifice of a box or two) after which, the
+//   remaining safe lines played out, the chains and cycles are worth most to it: who must
+//   open the first of them (the first long one, by the standard rules) and their
+//   controlled value.
 #pragma once
 
 #include "engine/Position.h"
