@@ -14,10 +14,9 @@ constexpr long long kWorkBudget = 8'000'000;
 // The work (chains looked at) the end may take at a leaf of the search, and at the root.
 constexpr long long kLeafWork = 400'000;
 constexpr long long kRootWork = 20'000'000;
-// The largest chain offered on purpose to change who opens first, and the most safe lines
-// left for it to be worth a look: with more, who runs out first turns round many times
-// yet, and the estimate that would have to tell is too rough to pay boxes for.
-constexpr size_t kLargestSacrifice = 3;
+// The most safe lines left for a chain or cycle given away on purpose to be worth a look:
+// with more, who runs out first turns round many times yet, and the estimate that would
+// have to tell is too rough to pay boxes for.
 constexpr size_t kMostSafeLinesToSacrificeAt = 10;
 
 enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
@@ -222,8 +221,6 @@ std::vector<int> CFight::Moves(const CPosition& position, int first) const
         return MoveFirst(std::move(moves), first);
     for (const Component& component : Components(position)) {
         const std::vector<int>& boxes = component.boxes;
-        if (component.cycle ? boxes.size() != 4 : boxes.size() > kLargestSacrifice)
-            continue;
         int line = FreeSide(position, boxes.front());
         if (boxes.size() >= 2 && !component.cycle) {
             // The line between the first two boxes, and the first box's other free side.

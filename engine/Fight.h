@@ -1,9 +1,8 @@
 // Hard's search of a whole game: the fight over who must open the first chain while safe
 // lines (lines that give no box a third side) remain, the captures, and the end.
 //
-// Moves searched: every safe line, and near the end of them the small sacrifices (a chain
-// of one to three boxes or a cycle of four opened on purpose, which changes who runs out
-// of safe lines first). With boxes
+// Moves searched: every safe line, and near the end of them the sacrifices (a chain or a
+// cycle opened on purpose, which changes who runs out of safe lines first). With boxes
 // to take (standard rules) there are two replies: take them all and move on, or take all
 // but the last two (four of a cycle) and hand those back, so the opponent must move next.
 // Once no line is safe, CEndgame gives the value. Where the search cannot see that far it

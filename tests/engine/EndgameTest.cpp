@@ -2,6 +2,7 @@
 // every such end of the small boards and on random ones a little larger, and against a plain
 // recursion over the cycles on boards up to 30 x 30; Hard keeps the value in each.
 #include "engine/Endgame.h"
+#include "engine/Fight.h"
 #include "engine/Player.h"
 #include "engine/Solver.h"
 
@@ -210,4 +211,66 @@ TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
         const int taker = rules == Rules::Standard ? std::max(size + after, size - 8 - after) : size + after;
         EXPECT_EQ(-taker, plain) << "Hard opened a cycle of " << size;
     }
+}
+
+namespace {
+
+bool IsSafeLine(const CPosition& position, int line)
+{
+    int boxes[2];
+    const int count = position.BoxesOfLine(line, boxes);
+    for (int k = 0; k < count; ++k)
+        if (position.ClaimedSides(boxes[k]) >= 2)
+            return false;
+    return !position.IsClaimed(line);
+}
+
+} // namespace
+
+// The fight before the end, on its own: with one to six safe lines left (4 x 4 and 5 x 5,
+// both rule sets) the line its search picks keeps the exact value, and among these are
+// positions where every safe line loses and only a box given away on purpose keeps it.
+TEST(EngineFight, KeepsTheExactValueWithFewSafeLinesLeftSacrificesIncluded)
+{
+    std::mt19937 random(31);
+    int sacrificesNeeded = 0, positions = 0;
+    for (int round = 0; round < 360; ++round) {
+        const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
+        const int n = 4 + round % 4 / 2;
+        CPosition position(n, n, rules, 1);
+        const int keep = 1 + static_cast<int>(random() % 6);
+        std::vector<int> lines = position.FreeLines();
+        std::shuffle(lines.begin(), lines.end(), random);
+        for (const int line : lines) {
+            std::vector<int> safe;
+            for (const int free : position.FreeLines())
+                if (IsSafeLine(position, free))
+                    safe.push_back(free);
+            if (static_cast<int>(safe.size()) <= keep && static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
+                break;
+            if (IsSafeLine(position, line))
+                position.SetClaimed(line);
+        }
+        if (static_cast<int>(position.FreeLines().size()) > CSolver::kMaxFreeLines)
+            continue;
+        bool anySafe = false;
+        for (const int free : position.FreeLines())
+            anySafe = anySafe || IsSafeLine(position, free);
+        if (!anySafe)
+            continue;
+        SCOPED_TRACE(Name(position));
+        CSolver solver(position);
+        const std::vector<int> best = solver.BestLines();
+        ASSERT_FALSE(best.empty());
+        bool safeIsBest = false;
+        for (const int line : best)
+            safeIsBest = safeIsBest || IsSafeLine(position, line);
+        sacrificesNeeded += safeIsBest ? 0 : 1;
+        ++positions;
+        CFight fight(position, 7);
+        const int line = fight.BestLine();
+        EXPECT_EQ(solver.ValueAfter(line), solver.Value()) << LineText(position, line) << (safeIsBest ? "" : ", a sacrifice needed") << (fight.Exact() ? "" : ", not searched to the end");
+    }
+    EXPECT_GE(positions, 150);
+    EXPECT_GE(sacrificesNeeded, 5) << "positions where only a sacrifice keeps the value";
 }
