@@ -159,7 +159,7 @@ TEST(Computer, NoStaleMove)
         SCOPED_TRACE(std::string(c.change) + (c.whileShown ? ", while its line shows" : ", while it thinks"));
         RunGameDialog([&](CGameDlg& dialog) {
             const CBoard& board = dialog.GetBoard();
-            // Hard plays games out on an 8 x 8 board: it thinks for a while.
+            // Hard searches the fight on an 8 x 8 board: it thinks for a while.
             NewGame(dialog, "8", "8", true);
             ChooseBluePlayer(dialog, kHard);
             if (c.whileShown) {

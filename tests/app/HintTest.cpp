@@ -73,7 +73,7 @@ TEST(Hint, NeverLandsOnAGameThatChanged)
         SCOPED_TRACE(c.change);
         RunGameDialog([&](CGameDlg& dialog) {
             const CBoard& board = dialog.GetBoard();
-            NewGame(dialog, "8", "8", false); // Hard plays games out here: it thinks a while
+            NewGame(dialog, "8", "8", false); // Hard searches the fight here: it thinks a while
             AfxSetFocus(&dialog, IDC_BOARD);
             AfxSimulateKey(&dialog, 'H');
             c.act(dialog);

@@ -3,6 +3,7 @@
 #include "engine/Match.h"
 #include "engine/Player.h"
 #include "engine/Solver.h"
+#include "tests/support/Rivals.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(EngineLevels, FreeInnerLinesAndMediumsPromises)
                     continue; // a chain claimed the last lines
                 for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
                     if (level == Level::Hard && round % 4 != 0)
-                        continue; // it plays games out: a few positions a size are enough here
+                        continue; // it searches within its budget: a few positions a size are enough here
                     const int line = ChooseLine(position, level, 77);
                     ASSERT_GE(line, 0);
                     ASSERT_FALSE(position.IsClaimed(line));
@@ -171,6 +172,30 @@ TEST(EngineLevels, MatchesShowTheirOrder)
     EXPECT_GE(share(medium, easy, 40), 0.75);
     EXPECT_GE(share(medium, any, 40), 0.9);
     EXPECT_GE(share(hard, medium, 8), 0.75);
+}
+
+// Hard against players it does not model, on 5 x 5 boxes with fixed seeds, each side
+// starting half the games, both rule sets: it beats the careful player and the expert in
+// at least three games of four not drawn, and the expert (standard rules, where keeping
+// control is its strength) beats the careful player.
+TEST(EngineHard, BeatsPlayersItDoesNotModel)
+{
+    const auto share = [](Rival one, Rival other, Rules rules, int games) {
+        int wins = 0, decided = 0;
+        for (int game = 0; game < games; ++game) {
+            const uint64_t seed = static_cast<uint64_t>(game / 2) * 7919 + 5;
+            const int net = game % 2 == 0 ? PlayRivals(5, 5, rules, one, other, seed) : -PlayRivals(5, 5, rules, other, one, seed);
+            wins += net > 0 ? 1 : 0;
+            decided += net != 0 ? 1 : 0;
+        }
+        return decided > 0 ? static_cast<double>(wins) / decided : 0.0;
+    };
+    for (const Rules rules : {Rules::AutoScore, Rules::Standard}) {
+        SCOPED_TRACE(rules == Rules::AutoScore ? "autoscore" : "standard");
+        EXPECT_GE(share(Rival::Hard, Rival::Careful, rules, 4), 0.75);
+        EXPECT_GE(share(Rival::Hard, Rival::Expert, rules, 4), 0.75);
+    }
+    EXPECT_GE(share(Rival::Expert, Rival::Careful, Rules::Standard, 20), 0.65);
 }
 
 // A choice told to stop gives no answer to take: the search of the last 24 lines and the
