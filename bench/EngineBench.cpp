@@ -57,14 +57,6 @@ CPosition Hardest(int n, Rules rules, int kind)
     std::mt19937 random(static_cast<unsigned>(n * 10 + kind));
     if (kind != 2)
         std::shuffle(lines.begin(), lines.end(), random);
-    const auto safe = [&](int line) {
-        int boxes[2];
-        const int count = position.BoxesOfLine(line, boxes);
-        for (int k = 0; k < count; ++k)
-            if (position.ClaimedSides(boxes[k]) >= 2)
-                return false;
-        return !position.IsClaimed(line);
-    };
     if (kind == 3) {
         for (size_t k = 0; k + 24 < lines.size(); ++k)
             position.SetClaimed(lines[k]);
@@ -72,7 +64,7 @@ CPosition Hardest(int n, Rules rules, int kind)
     }
     std::vector<int> claimed;
     for (const int line : lines)
-        if (safe(line)) {
+        if (position.IsSafe(line)) {
             position.SetClaimed(line);
             claimed.push_back(line);
         }

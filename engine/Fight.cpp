@@ -29,22 +29,11 @@ uint64_t Mix(uint64_t x)
     return x ^ (x >> 31);
 }
 
-// A free line no box beside which would get its third side.
-bool IsSafe(const CPosition& position, int line)
-{
-    int boxes[2];
-    const int count = position.BoxesOfLine(line, boxes);
-    for (int k = 0; k < count; ++k)
-        if (position.ClaimedSides(boxes[k]) >= 2)
-            return false;
-    return !position.IsClaimed(line);
-}
-
 std::vector<int> SafeLines(const CPosition& position)
 {
     std::vector<int> safe;
     for (int line = 0; line < position.LineCount(); ++line)
-        if (IsSafe(position, line))
+        if (position.IsSafe(line))
             safe.push_back(line);
     return safe;
 }
@@ -202,7 +191,7 @@ int CFight::Estimate(const CPosition& position)
     int safeMoves = 0;
     // Lines only gain sides, so one pass leaves no safe line behind.
     for (long long k = 0, line = 0; k < count; ++k, line = (line + stride) % count)
-        if (IsSafe(filled, static_cast<int>(line))) {
+        if (filled.IsSafe(static_cast<int>(line))) {
             filled.SetClaimed(static_cast<int>(line));
             ++safeMoves;
         }

@@ -95,6 +95,16 @@ std::vector<int> CPosition::FreeLines() const
     return free;
 }
 
+bool CPosition::IsSafe(int line) const
+{
+    int boxes[2];
+    const int count = BoxesOfLine(line, boxes);
+    for (int k = 0; k < count; ++k)
+        if (ClaimedSides(boxes[k]) >= 2)
+            return false;
+    return !IsClaimed(line);
+}
+
 bool CPosition::SetClaimed(int line)
 {
     if (line < 0 || line >= LineCount() || m_claimed[static_cast<size_t>(line)])

@@ -58,6 +58,8 @@ public:
     void SidesOfBox(int box, int sides[4]) const;
     int ClaimedSides(int box) const { return m_sides[static_cast<size_t>(box)]; }
     std::vector<int> FreeLines() const;
+    // A free line that gives no box beside it a third side.
+    bool IsSafe(int line) const;
 
     // Marks a line claimed without playing it (setting a position up); false if it was.
     bool SetClaimed(int line);

@@ -89,15 +89,9 @@ TEST(EngineEndgame, AgreesWithTheSolverOnRandomEndsOfLargerBoards)
                 }
                 std::vector<int> lines = position.FreeLines();
                 std::shuffle(lines.begin(), lines.end(), random);
-                for (const int line : lines) {
-                    int boxes[2];
-                    const int count = position.BoxesOfLine(line, boxes);
-                    bool safe = true;
-                    for (int k = 0; k < count; ++k)
-                        safe = safe && position.ClaimedSides(boxes[k]) <= 1;
-                    if (safe)
+                for (const int line : lines)
+                    if (position.IsSafe(line))
                         position.SetClaimed(line);
-                }
                 if (static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
                     ends += CheckAgainstSolver(position) ? 1 : 0;
             }
@@ -213,20 +207,6 @@ TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
     }
 }
 
-namespace {
-
-bool IsSafeLine(const CPosition& position, int line)
-{
-    int boxes[2];
-    const int count = position.BoxesOfLine(line, boxes);
-    for (int k = 0; k < count; ++k)
-        if (position.ClaimedSides(boxes[k]) >= 2)
-            return false;
-    return !position.IsClaimed(line);
-}
-
-} // namespace
-
 // The fight before the end, on its own: with one to six safe lines left (4 x 4 and 5 x 5,
 // both rule sets) the line its search picks keeps the exact value, and among these are
 // positions where every safe line loses and only a box given away on purpose keeps it.
@@ -244,18 +224,18 @@ TEST(EngineFight, KeepsTheExactValueWithFewSafeLinesLeftSacrificesIncluded)
         for (const int line : lines) {
             std::vector<int> safe;
             for (const int free : position.FreeLines())
-                if (IsSafeLine(position, free))
+                if (position.IsSafe(free))
                     safe.push_back(free);
             if (static_cast<int>(safe.size()) <= keep && static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
                 break;
-            if (IsSafeLine(position, line))
+            if (position.IsSafe(line))
                 position.SetClaimed(line);
         }
         if (static_cast<int>(position.FreeLines().size()) > CSolver::kMaxFreeLines)
             continue;
         bool anySafe = false;
         for (const int free : position.FreeLines())
-            anySafe = anySafe || IsSafeLine(position, free);
+            anySafe = anySafe || position.IsSafe(free);
         if (!anySafe)
             continue;
         SCOPED_TRACE(Name(position));
@@ -264,7 +244,7 @@ TEST(EngineFight, KeepsTheExactValueWithFewSafeLinesLeftSacrificesIncluded)
         ASSERT_FALSE(best.empty());
         bool safeIsBest = false;
         for (const int line : best)
-            safeIsBest = safeIsBest || IsSafeLine(position, line);
+            safeIsBest = safeIsBest || position.IsSafe(line);
         sacrificesNeeded += safeIsBest ? 0 : 1;
         ++positions;
         CFight fight(position, 7);
