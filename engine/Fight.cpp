@@ -313,16 +313,21 @@ int CFight::Value(int* bestLine)
         m_bExact = end.Exact();
         return value;
     }
+    // The safe lines come first: the best of them is known exactly before any chain given
+    // away is weighed, and it stands unless the search saw the end (boxes are paid for a
+    // sacrifice only where the gain is seen, not estimated).
     std::vector<int> moves = Moves(m_root, -1);
+    const size_t safeCount = safe.size();
     int best = moves.front(), bestValue = 0;
     for (int depth = 1; depth <= kDeepest; ++depth) {
         m_bEstimated = false;
-        const auto previous = std::find(moves.begin(), moves.end(), best);
-        std::rotate(moves.begin(), previous, previous + 1);
-        int alpha = -kInfinity, found = -1;
-        for (const int line : moves) {
+        const auto previous = std::find(moves.begin(), moves.begin() + static_cast<long>(safeCount), best);
+        if (previous != moves.begin() + static_cast<long>(safeCount))
+            std::rotate(moves.begin(), previous, previous + 1);
+        int alpha = -kInfinity, found = -1, bestSafe = -1, bestSafeValue = 0;
+        for (size_t k = 0; k < moves.size(); ++k) {
             CPosition next = m_root;
-            const MoveResult result = next.Play(line);
+            const MoveResult result = next.Play(moves[k]);
             const int gain = result.moverWon - result.opponentWon;
             const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, kInfinity)
                                                 : gain - Node(next, depth - 1, -kInfinity, gain - alpha);
@@ -330,23 +335,29 @@ int CFight::Value(int* bestLine)
                 break;
             if (value > alpha) {
                 alpha = value;
-                found = line;
+                found = moves[k];
+            }
+            if (k + 1 == safeCount) {
+                bestSafe = found;
+                bestSafeValue = alpha;
             }
         }
         if (m_bOutOfWork) {
             // A search cut short stands only where nothing deeper was finished.
             if (depth == 1 && found >= 0) {
-                best = found;
-                bestValue = alpha;
+                best = bestSafe >= 0 ? bestSafe : found;
+                bestValue = bestSafe >= 0 ? bestSafeValue : alpha;
             }
             break;
         }
-        best = found;
-        bestValue = alpha;
         if (!m_bEstimated) {
             m_bExact = true;
+            best = found;
+            bestValue = alpha;
             break;
         }
+        best = bestSafe;
+        bestValue = bestSafeValue;
     }
     if (bestLine != nullptr)
         *bestLine = best;
