@@ -253,6 +253,21 @@ void CEndgame::Undo(const Taken& taken)
     }
 }
 
+void CEndgame::Weigh(PieceList& list)
+{
+    for (Piece& piece : list.pieces) {
+        const Taken taken = Take(list, piece);
+        m_nWork += taken.chains;
+        piece.gives = taken.boxes;
+        Undo(taken);
+    }
+}
+
+const CEndgame::Piece& CEndgame::Smallest(const PieceList& list)
+{
+    return *std::min_element(list.pieces.begin(), list.pieces.end(), [](const Piece& a, const Piece& b) { return a.gives < b.gives; });
+}
+
 int CEndgame::TakerGets(int boxes, bool cycle, int rest) const
 {
     const int all = boxes + rest;
@@ -264,10 +279,10 @@ int CEndgame::TakerGets(int boxes, bool cycle, int rest) const
 
 int CEndgame::Reckon(std::vector<Piece> pieces) const
 {
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.gives < b.gives; });
     int value = 0;
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        value = -TakerGets(piece->boxes, piece->cycle, value);
+        value = -TakerGets(piece->gives, piece->cycle, value);
     return value;
 }
 
@@ -283,11 +298,11 @@ int CEndgame::PlaySmallestFirst()
         // Too many pieces to play out one by one (each step looks at every chain): reckoned
         // as they stand.
         constexpr long long kMostWork = 4'000'000;
-        if (taken.empty() && static_cast<long long>(m_played.pieces.size()) * static_cast<long long>(m_chains.size()) > kMostWork)
+        const bool tooMany = taken.empty() && static_cast<long long>(m_played.pieces.size()) * static_cast<long long>(m_chains.size()) > kMostWork;
+        Weigh(m_played);
+        if (tooMany)
             return Reckon(m_played.pieces);
-        const auto smallest = std::min_element(m_played.pieces.begin(), m_played.pieces.end(),
-                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
-        taken.push_back(Take(m_played, *smallest));
+        taken.push_back(Take(m_played, Smallest(m_played)));
     }
     int value = 0;
     for (auto step = taken.rbegin(); step != taken.rend(); ++step) {
@@ -317,7 +332,10 @@ int CEndgame::Search(int depth, bool& exact)
         m_bOverBudget = true;
     if (depth == 0 || m_bOverBudget) {
         exact = false;
-        return m_bOverBudget ? Reckon(list.pieces) : PlaySmallestFirst();
+        if (!m_bOverBudget)
+            return PlaySmallestFirst();
+        Weigh(list);
+        return Reckon(list.pieces);
     }
     int best = -1000000;
     bool allExact = true;
@@ -353,16 +371,20 @@ void CEndgame::Solve()
     if (cost > m_nBudget) {
         // Too many to weigh each: the smallest first, as the reckoning has it.
         m_bOverBudget = true;
-        const auto smallest = std::min_element(list.pieces.begin(), list.pieces.end(),
-                                               [](const Piece& a, const Piece& b) { return a.boxes < b.boxes; });
-        m_nBestLine = LineToOpen(list, *smallest);
+        Weigh(list);
+        m_nBestLine = LineToOpen(list, Smallest(list));
         m_nValue = Reckon(list.pieces);
         return;
     }
     // Deeper each time, every piece weighed to the same depth, until the end is seen or the
-    // budget runs out; a depth cut short stands only where it is the first.
+    // budget runs out; a depth cut short stands only where it is the first. Boxes are paid
+    // beyond the fewest the position must give only where the search saw the end: with
+    // joints, the play-out below the search turns on which of equal pieces goes first, too
+    // roughly to pay for.
+    Weigh(list);
+    const int fewest = Smallest(list).gives;
     for (int depth = 1; depth <= static_cast<int>(m_chains.size()) + 1; ++depth) {
-        int best = -1000000, line = -1;
+        int best = -1000000, line = -1, bestOfFewest = -1000000, lineOfFewest = -1;
         bool exact = true;
         m_nDepth = 1;
         for (const Piece& piece : list.pieces) {
@@ -374,13 +396,17 @@ void CEndgame::Solve()
                 best = value;
                 line = LineToOpen(list, piece);
             }
+            if (piece.gives == fewest && value > bestOfFewest) {
+                bestOfFewest = value;
+                lineOfFewest = LineToOpen(list, piece);
+            }
         }
         m_nDepth = 0;
         if (m_bOverBudget && depth > 1)
             return;
-        m_nValue = best;
-        m_nBestLine = line;
         m_bExact = exact && !m_bOverBudget;
+        m_nValue = m_bExact ? best : bestOfFewest;
+        m_nBestLine = m_bExact ? line : lineOfFewest;
         if (exact || m_bOverBudget)
             return;
     }

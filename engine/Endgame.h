@@ -66,6 +66,10 @@ private:
         int boxes = 0;
         bool cycle = true;
         int openEnd = -1; // a joint at one end with three or more free sides, or -1 for a cycle
+        // The boxes the taker gets, once weighed: the piece's own, and every joint and chain
+        // that goes with them (a chain that comes back to its joint takes the joint and the
+        // joint's last chain along).
+        int gives = 0;
     };
     struct PieceList {
         std::vector<int> chains;
@@ -83,13 +87,17 @@ private:
     void Pieces(PieceList& list);
     Taken Take(const PieceList& list, const Piece& piece);
     void Undo(const Taken& taken);
+    // Sets what each piece gives.
+    void Weigh(PieceList& list);
     // The value for the player to open, searched `depth` pieces deep and reckoned below;
     // `exact` turns false where anything was reckoned.
     int Search(int depth, bool& exact);
     // Works out Value() and BestLine() once.
     void Solve();
-    // The value for the opener when the pieces are opened smallest first.
+    // The value for the opener when the pieces, weighed, are opened smallest first.
     int Reckon(std::vector<Piece> pieces) const;
+    // The weighed piece that gives least.
+    static const Piece& Smallest(const PieceList& list);
     // The same, the smallest piece opened each time as the position then stands (joints
     // joined by the pieces taken before).
     int PlaySmallestFirst();

@@ -102,6 +102,83 @@ TEST(EngineEndgame, AgreesWithTheSolverOnRandomEndsOfLargerBoards)
 
 namespace {
 
+// Takes every box with three sides, and those that follow; how many.
+int TakeAll(CPosition& position)
+{
+    int taken = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (int box = 0; box < position.BoxCount() && !more; ++box) {
+            if (position.ClaimedSides(box) != 3)
+                continue;
+            int sides[4];
+            position.SidesOfBox(box, sides);
+            for (const int side : sides)
+                if (!position.IsClaimed(side)) {
+                    taken += position.Play(side).moverWon;
+                    more = true;
+                    break;
+                }
+        }
+    }
+    return taken;
+}
+
+// The boxes the opponent gets for a line, taking all they can.
+int BoxesGiven(const CPosition& position, int line)
+{
+    CPosition next = position;
+    const MoveResult result = next.Play(line);
+    return position.GetRules() == Rules::AutoScore ? result.opponentWon : TakeAll(next);
+}
+
+} // namespace
+
+// Where the end is too big to see through, the line opens the piece that gives least, a
+// chain that comes back to its joint counted with the joint and the chain it takes along:
+// at every step of ends played out by lines that give least.
+TEST(EngineEndgame, PastItsBudgetGivesTheFewestBoxes)
+{
+    std::mt19937 random(41);
+    for (int round = 0; round < 16; ++round) {
+        const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
+        const int n = 8 + static_cast<int>(random() % 5);
+        CPosition position(n, n, rules, 1);
+        std::vector<int> lines = position.FreeLines();
+        std::shuffle(lines.begin(), lines.end(), random);
+        for (const int line : lines)
+            if (position.IsSafe(line))
+                position.SetClaimed(line);
+        for (;;) {
+            std::vector<int> least;
+            int fewest = position.BoxCount();
+            for (const int line : position.FreeLines()) {
+                const int given = BoxesGiven(position, line);
+                if (given < fewest)
+                    least.clear();
+                fewest = std::min(fewest, given);
+                if (given == fewest)
+                    least.push_back(line);
+            }
+            if (least.empty())
+                break;
+            SCOPED_TRACE(Name(position));
+            for (const long long budget : {0LL, 2000LL}) {
+                CEndgame end(position, budget);
+                ASSERT_TRUE(end.Applies());
+                const int line = end.BestLine();
+                if (!end.Exact()) {
+                    EXPECT_EQ(BoxesGiven(position, line), fewest) << LineText(position, line) << ", budget " << budget;
+                }
+            }
+            position.Play(least[random() % least.size()]);
+            TakeAll(position);
+        }
+    }
+}
+
+namespace {
+
 // The value of a game of cycles alone for the player who must open one, by trying every
 // order: AutoScore hands each opened cycle whole to the other player, who opens the next;
 // by the standard rules the other player may instead take all but four and hand those
