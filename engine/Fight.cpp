@@ -12,12 +12,17 @@ constexpr int kDeepest = 64;
 // Work is counted in lines looked at: about 200 million a second here.
 constexpr long long kWorkBudget = 8'000'000;
 // The work (chains looked at) the end may take at a leaf of the search, and at the root.
-constexpr long long kLeafWork = 400'000;
+constexpr long long kLeafWork = 50'000;
 constexpr long long kRootWork = 20'000'000;
 // The most safe lines left for a chain or cycle given away on purpose to be worth a look:
 // with more, who runs out first turns round many times yet, and the estimate that would
 // have to tell is too rough to pay boxes for.
 constexpr size_t kMostSafeLinesToSacrificeAt = 10;
+// The most sacrifices on one line of play: one each turns the count round and back, and
+// without a bound the lines of play never reach the end of the safe lines.
+constexpr int kMostSacrifices = 3;
+// The smallest chains and cycles are the ones worth giving; more would only multiply lines.
+constexpr size_t kMostSacrificeChoices = 5;
 
 enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
 
@@ -113,9 +118,9 @@ CFight::CFight(const CPosition& position, uint64_t seed, const std::atomic<bool>
 {
 }
 
-uint64_t CFight::Key(const CPosition& position) const
+uint64_t CFight::Key(const CPosition& position, int sacrificesLeft) const
 {
-    uint64_t key = 0;
+    uint64_t key = Mix(static_cast<uint64_t>(sacrificesLeft) << 32);
     for (int line = 0; line < position.LineCount(); ++line)
         if (position.IsClaimed(line))
             key ^= Mix(static_cast<uint64_t>(line) + 1);
@@ -184,7 +189,7 @@ int CFight::CaptureLine(const CPosition& position, const Capture& capture, bool 
 int CFight::Estimate(const CPosition& position)
 {
     m_nWork += 3LL * position.LineCount();
-    m_bEstimated = true;
+    m_doubts.cutShort = true;
     CPosition filled = position;
     const int count = filled.LineCount();
     const int stride = Stride(count);
@@ -201,14 +206,16 @@ int CFight::Estimate(const CPosition& position)
     return safeMoves % 2 == 0 ? opener : -opener;
 }
 
-std::vector<int> CFight::Moves(const CPosition& position, int first) const
+std::vector<int> CFight::Moves(const CPosition& position, int first, bool sacrifices) const
 {
     std::vector<int> moves = SafeLines(position);
     if (!moves.empty())
         std::rotate(moves.begin(), moves.begin() + static_cast<long>(m_nSeed % moves.size()), moves.end());
-    if (moves.size() > kMostSafeLinesToSacrificeAt)
+    if (!sacrifices || moves.size() > kMostSafeLinesToSacrificeAt)
         return MoveFirst(std::move(moves), first);
-    for (const Component& component : Components(position)) {
+    const std::vector<Component> components = Components(position); // largest first
+    for (auto it = components.rbegin(); it != components.rend() && it - components.rbegin() < static_cast<long>(kMostSacrificeChoices); ++it) {
+        const Component& component = *it;
         const std::vector<int>& boxes = component.boxes;
         int line = FreeSide(position, boxes.front());
         if (boxes.size() >= 2 && !component.cycle) {
@@ -230,23 +237,25 @@ std::vector<int> CFight::Moves(const CPosition& position, int first) const
     return MoveFirst(std::move(moves), first);
 }
 
-int CFight::Node(const CPosition& position, int depth, int alpha, int beta)
+int CFight::Node(const CPosition& position, int depth, int alpha, int beta, int sacrificesLeft)
 {
     m_nWork += position.LineCount();
     if (OutOfWork())
         return 0;
     if (position.GetRules() == Rules::Standard && !ThreeSided(position).empty()) {
         const Capture capture = TakeAll(position);
-        const int rest = Node(capture.all, depth, -kInfinity, kInfinity);
+        const int rest = Node(capture.all, depth, -kInfinity, kInfinity, sacrificesLeft);
         const int all = capture.boxes + rest;
         return capture.handBack > 0 ? std::max(all, capture.boxes - 2 * capture.handBack - rest) : all;
     }
-    const uint64_t key = Key(position);
+    const uint64_t key = Key(position, sacrificesLeft);
     Entry& entry = m_table[key];
     if (entry.bound != 0 && entry.depth >= depth) {
         if (entry.bound == kExact || (entry.bound == kLower && entry.value >= beta) ||
-            (entry.bound == kUpper && entry.value <= alpha))
+            (entry.bound == kUpper && entry.value <= alpha)) {
+            m_doubts |= entry.doubts;
             return entry.value;
+        }
     }
     const std::vector<int> safe = SafeLines(position);
     if (safe.empty()) {
@@ -255,20 +264,25 @@ int CFight::Node(const CPosition& position, int depth, int alpha, int beta)
         CEndgame end(position, kLeafWork, m_pStop);
         const int value = end.Value();
         m_nWork += end.Work() + position.LineCount();
-        m_bEstimated = m_bEstimated || !end.Exact();
-        m_table[key] = Entry{kDeepest, value, kExact, -1};
+        const Doubts doubts{false, !end.Exact()};
+        m_doubts |= doubts;
+        m_table[key] = Entry{kDeepest, value, kExact, -1, doubts};
         return value;
     }
     if (depth == 0)
         return Estimate(position);
+    // The doubts of this position's value are kept with it in the table.
+    const Doubts outer = m_doubts;
+    m_doubts = Doubts{};
     const int originalAlpha = alpha;
     int best = -kInfinity, bestLine = -1;
-    for (const int line : Moves(position, entry.best)) {
+    for (const int line : Moves(position, entry.best, sacrificesLeft > 0)) {
+        const int left = sacrificesLeft - (position.IsSafe(line) ? 0 : 1);
         CPosition next = position;
         const MoveResult result = next.Play(line);
         const int gain = result.moverWon - result.opponentWon;
-        const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, beta - gain)
-                                            : gain - Node(next, depth - 1, gain - beta, gain - alpha);
+        const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, beta - gain, left)
+                                            : gain - Node(next, depth - 1, gain - beta, gain - alpha, left);
         if (m_bOutOfWork)
             return 0;
         if (value > best) {
@@ -280,7 +294,8 @@ int CFight::Node(const CPosition& position, int depth, int alpha, int beta)
             break;
     }
     Entry& stored = m_table[key]; // the table may have grown since
-    stored = Entry{depth, best, static_cast<uint8_t>(best <= originalAlpha ? kUpper : best >= beta ? kLower : kExact), bestLine};
+    stored = Entry{depth, best, static_cast<uint8_t>(best <= originalAlpha ? kUpper : best >= beta ? kLower : kExact), bestLine, m_doubts};
+    m_doubts |= outer;
     return best;
 }
 
@@ -313,24 +328,26 @@ int CFight::Value(int* bestLine)
         m_bExact = end.Exact();
         return value;
     }
-    // The safe lines come first: the best of them is known exactly before any chain given
-    // away is weighed, and it stands unless the search saw the end (boxes are paid for a
-    // sacrifice only where the gain is seen, not estimated).
-    std::vector<int> moves = Moves(m_root, -1);
+    // The safe lines come first: the best of them is known before any chain given away is
+    // weighed, and it stands unless the search saw every line of play to the end of the
+    // safe lines (boxes are paid for a sacrifice only where the gain is seen, not guessed
+    // from a play-out of the safe lines).
+    std::vector<int> moves = Moves(m_root, -1, true);
     const size_t safeCount = safe.size();
     int best = moves.front(), bestValue = 0;
     for (int depth = 1; depth <= kDeepest; ++depth) {
-        m_bEstimated = false;
+        m_doubts = Doubts{};
         const auto previous = std::find(moves.begin(), moves.begin() + static_cast<long>(safeCount), best);
         if (previous != moves.begin() + static_cast<long>(safeCount))
             std::rotate(moves.begin(), previous, previous + 1);
         int alpha = -kInfinity, found = -1, bestSafe = -1, bestSafeValue = 0;
         for (size_t k = 0; k < moves.size(); ++k) {
+            const int left = kMostSacrifices - (k < safeCount ? 0 : 1);
             CPosition next = m_root;
             const MoveResult result = next.Play(moves[k]);
             const int gain = result.moverWon - result.opponentWon;
-            const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, kInfinity)
-                                                : gain - Node(next, depth - 1, -kInfinity, gain - alpha);
+            const int value = result.movesAgain ? gain + Node(next, depth - 1, alpha - gain, kInfinity, left)
+                                                : gain - Node(next, depth - 1, -kInfinity, gain - alpha, left);
             if (m_bOutOfWork)
                 break;
             if (value > alpha) {
@@ -350,8 +367,8 @@ int CFight::Value(int* bestLine)
             }
             break;
         }
-        if (!m_bEstimated) {
-            m_bExact = true;
+        if (!m_doubts.cutShort) {
+            m_bExact = !m_doubts.endReckoned;
             best = found;
             bestValue = alpha;
             break;

@@ -31,15 +31,27 @@ public:
     // What the position is worth to its mover as far as the search saw, and the line that
     // gets it (when asked). The position must have no box with three sides left to take.
     int Value(int* bestLine = nullptr);
-    // Whether the last search saw every line of play to the end of the safe lines.
+    // Whether the last search saw every line of play to the end of the game.
     bool Exact() const { return m_bExact; }
 
 private:
+    // What a value rests on besides play seen to the end.
+    struct Doubts {
+        bool cutShort = false;    // a position before the end of the safe lines, estimated
+        bool endReckoned = false; // an end too big to see through
+        Doubts& operator|=(const Doubts& other)
+        {
+            cutShort = cutShort || other.cutShort;
+            endReckoned = endReckoned || other.endReckoned;
+            return *this;
+        }
+    };
     struct Entry {
         int depth = 0;
         int value = 0;
         uint8_t bound = 0;
         int best = -1;
+        Doubts doubts;
     };
     // Boxes to take (standard rules): the two replies worth making.
     struct Capture {
@@ -48,12 +60,12 @@ private:
         int handBack = 0;  // boxes handed back to keep control, or 0 where it cannot be
     };
 
-    int Node(const CPosition& position, int depth, int alpha, int beta);
+    int Node(const CPosition& position, int depth, int alpha, int beta, int sacrificesLeft);
     int Estimate(const CPosition& position);
-    std::vector<int> Moves(const CPosition& position, int first) const;
+    std::vector<int> Moves(const CPosition& position, int first, bool sacrifices) const;
     Capture TakeAll(const CPosition& position) const;
     int CaptureLine(const CPosition& position, const Capture& capture, bool keepControl) const;
-    uint64_t Key(const CPosition& position) const;
+    uint64_t Key(const CPosition& position, int sacrificesLeft) const;
     bool OutOfWork();
 
     CPosition m_root;
@@ -64,6 +76,6 @@ private:
     long long m_nWork = 0;
     long long m_nBudget;
     bool m_bOutOfWork = false;
-    bool m_bEstimated = false; // the current depth met a position it only estimated
+    Doubts m_doubts; // of the values found since the current depth began
     bool m_bExact = false;
 };
