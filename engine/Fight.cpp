@@ -11,9 +11,12 @@ constexpr int kInfinity = 1000000;
 constexpr int kDeepest = 64;
 // Work is counted in lines looked at: about 200 million a second here.
 constexpr long long kWorkBudget = 8'000'000;
-// The work (chains looked at) the end may take at a leaf of the search, and at the root.
-constexpr long long kLeafWork = 50'000;
+// The work (chains looked at) the end may take at the root, and at a leaf of the search:
+// a share of the work left, so that where few ends are reached each is seen through, and
+// where many are, each still has enough to weigh every piece once.
 constexpr long long kRootWork = 20'000'000;
+constexpr long long kLeastLeafWork = 50'000;
+constexpr long long kLeafShareOfWorkLeft = 32;
 // The most safe lines left for a chain or cycle given away on purpose to be worth a look:
 // with more, who runs out first turns round many times yet, and the estimate that would
 // have to tell is too rough to pay boxes for.
@@ -261,7 +264,8 @@ int CFight::Node(const CPosition& position, int depth, int alpha, int beta, int 
     if (safe.empty()) {
         if (!AnyFree(position))
             return 0;
-        CEndgame end(position, kLeafWork, m_pStop);
+        const long long leafWork = std::clamp((m_nBudget - m_nWork) / kLeafShareOfWorkLeft, kLeastLeafWork, kRootWork);
+        CEndgame end(position, leafWork, m_pStop);
         const int value = end.Value();
         m_nWork += end.Work() + position.LineCount();
         const Doubts doubts{false, !end.Exact()};
