@@ -176,8 +176,8 @@ TEST(EngineLevels, MatchesShowTheirOrder)
 
 // Hard against players it does not model, on 5 x 5 boxes with fixed seeds, each side
 // starting half the games, both rule sets: it beats the careful player and the expert in
-// at least three games of four not drawn, and the expert (standard rules, where keeping
-// control is its strength) beats the careful player.
+// at least three games of four not drawn, and the expert beats the careful player in at
+// least three of four of twenty.
 TEST(EngineHard, BeatsPlayersItDoesNotModel)
 {
     const auto share = [](Rival one, Rival other, Rules rules, int games) {
@@ -194,8 +194,8 @@ TEST(EngineHard, BeatsPlayersItDoesNotModel)
         SCOPED_TRACE(rules == Rules::AutoScore ? "autoscore" : "standard");
         EXPECT_GE(share(Rival::Hard, Rival::Careful, rules, 4), 0.75);
         EXPECT_GE(share(Rival::Hard, Rival::Expert, rules, 4), 0.75);
+        EXPECT_GE(share(Rival::Expert, Rival::Careful, rules, 20), 0.75);
     }
-    EXPECT_GE(share(Rival::Expert, Rival::Careful, Rules::Standard, 20), 0.65);
 }
 
 // A choice told to stop gives no answer to take: the search of the last 24 lines and the

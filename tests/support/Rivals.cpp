@@ -3,6 +3,7 @@
 #include "engine/Player.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -170,6 +171,54 @@ int WorthToMe(const CPosition& afterMine)
     return safeMoves % 2 == 0 ? -opener : opener;
 }
 
+// AutoScore, no safe line left: what the rest is worth to the mover when each in turn plays
+// a line that gives the fewest boxes (as they fall on the board, chains joined at their
+// ends included), the first of them in line order.
+int FewestFirst(CPosition p)
+{
+    const int mover = p.Mover();
+    int net = 0;
+    for (std::vector<int> free = p.FreeLines(); !free.empty(); free = p.FreeLines()) {
+        int fewest = 1 << 30, line = -1;
+        for (const int candidate : free) {
+            const int given = Hands(p, candidate);
+            if (given < fewest) {
+                fewest = given;
+                line = candidate;
+            }
+        }
+        const int player = p.Mover();
+        const MoveResult result = p.Play(line);
+        net += (player == mover ? 1 : -1) * (result.moverWon - result.opponentWon);
+    }
+    return net;
+}
+
+// With few safe lines left, what the position is worth to its mover when both play the
+// safe lines out in the order best for each and the chains are then worth their controlled
+// value to whoever must open: every order looked at, the positions seen kept.
+using Seen = std::unordered_map<std::vector<bool>, int>;
+int LookAhead(const CPosition& p, Seen& seen)
+{
+    std::vector<bool> claimed(static_cast<size_t>(p.LineCount()));
+    for (int line = 0; line < p.LineCount(); ++line)
+        claimed[static_cast<size_t>(line)] = p.IsClaimed(line);
+    const auto known = seen.find(claimed);
+    if (known != seen.end())
+        return known->second;
+    const std::vector<int> safe = SafeOnes(p);
+    int best = -(1 << 30);
+    for (const int line : safe) {
+        CPosition next = p;
+        next.Play(line);
+        best = std::max(best, -LookAhead(next, seen));
+    }
+    if (safe.empty())
+        best = p.GetRules() == Rules::AutoScore ? FewestFirst(p) : OpenerValue(p);
+    seen.emplace(std::move(claimed), best);
+    return best;
+}
+
 int Careful(const CPosition& p, std::mt19937_64& random)
 {
     const std::vector<int> free = p.FreeLines();
@@ -256,12 +305,19 @@ int Expert(const CPosition& p, std::mt19937_64& random)
         }
         return PickAny(least, random);
     }
+    // Near the end of the safe lines every order of them is looked at; before, they are
+    // played out in line order.
+    constexpr size_t kFewSafeLines = 8;
+    Seen seen;
+    const auto worthToMe = [&](const CPosition& afterMine) {
+        return safe.size() <= kFewSafeLines ? -LookAhead(afterMine, seen) : WorthToMe(afterMine);
+    };
     std::vector<int> best;
     int bestWorth = -(1 << 30);
     for (const int line : safe) {
         CPosition next = p;
         next.Play(line);
-        const int worth = WorthToMe(next);
+        const int worth = worthToMe(next);
         if (worth > bestWorth)
             best.clear();
         if (worth >= bestWorth) {
@@ -270,7 +326,6 @@ int Expert(const CPosition& p, std::mt19937_64& random)
         }
     }
     // Near the end of the safe lines, a box or two given away can turn the count round.
-    constexpr size_t kFewSafeLines = 8;
     if (safe.size() <= kFewSafeLines) {
         for (const int line : free) {
             const int given = Hands(p, line);
@@ -279,7 +334,7 @@ int Expert(const CPosition& p, std::mt19937_64& random)
             CPosition next = p;
             next.Play(line);
             TakeEverything(next); // the opponent takes, then moves again
-            const int worth = WorthToMe(next) - given;
+            const int worth = worthToMe(next) - given;
             if (worth > bestWorth) {
                 bestWorth = worth;
                 best = {line};

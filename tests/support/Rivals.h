@@ -10,7 +10,8 @@
 //   safe line (or, near their end, the sacrifice of a box or two) after which, the
 //   remaining safe lines played out, the chains and cycles are worth most to it: who must
 //   open the first of them (the first long one, by the standard rules) and their
-//   controlled value.
+//   controlled value (with AutoScore, what the end brings when each gives the fewest boxes
+//   in turn). With eight safe lines or fewer it looks at every order they can be played in.
 #pragma once
 
 #include "engine/Position.h"
