@@ -21,8 +21,8 @@ constexpr long long kLeafShareOfWorkLeft = 32;
 // with more, who runs out first turns round many times yet, and the estimate that would
 // have to tell is too rough to pay boxes for.
 constexpr size_t kMostSafeLinesToSacrificeAt = 10;
-// The most sacrifices on one line of play: one each turns the count round and back, and
-// without a bound the lines of play never reach the end of the safe lines.
+// The most sacrifices on one line of play: enough for each side to turn the count round;
+// without a bound the lines of play would never reach the end of the safe lines.
 constexpr int kMostSacrifices = 3;
 // The smallest chains and cycles are the ones worth giving; more would only multiply lines.
 constexpr size_t kMostSacrificeChoices = 5;
@@ -209,16 +209,15 @@ int CFight::Estimate(const CPosition& position)
     return safeMoves % 2 == 0 ? opener : -opener;
 }
 
-std::vector<int> CFight::Moves(const CPosition& position, int first, bool sacrifices) const
+std::vector<int> CFight::Moves(const CPosition& position, std::vector<int> moves, int first, bool sacrifices) const
 {
-    std::vector<int> moves = SafeLines(position);
     if (!moves.empty())
         std::rotate(moves.begin(), moves.begin() + static_cast<long>(m_nSeed % moves.size()), moves.end());
     if (!sacrifices || moves.size() > kMostSafeLinesToSacrificeAt)
         return MoveFirst(std::move(moves), first);
     const std::vector<Component> components = Components(position); // largest first
-    for (auto it = components.rbegin(); it != components.rend() && it - components.rbegin() < static_cast<long>(kMostSacrificeChoices); ++it) {
-        const Component& component = *it;
+    for (size_t k = 0; k < std::min(components.size(), kMostSacrificeChoices); ++k) {
+        const Component& component = components[components.size() - 1 - k];
         const std::vector<int>& boxes = component.boxes;
         int line = FreeSide(position, boxes.front());
         if (boxes.size() >= 2 && !component.cycle) {
@@ -280,7 +279,7 @@ int CFight::Node(const CPosition& position, int depth, int alpha, int beta, int 
     m_doubts = Doubts{};
     const int originalAlpha = alpha;
     int best = -kInfinity, bestLine = -1;
-    for (const int line : Moves(position, entry.best, sacrificesLeft > 0)) {
+    for (const int line : Moves(position, safe, entry.best, sacrificesLeft > 0)) {
         const int left = sacrificesLeft - (position.IsSafe(line) ? 0 : 1);
         CPosition next = position;
         const MoveResult result = next.Play(line);
@@ -336,7 +335,7 @@ int CFight::Value(int* bestLine)
     // weighed, and it stands unless the search saw every line of play to the end of the
     // safe lines (boxes are paid for a sacrifice only where the gain is seen, not guessed
     // from a play-out of the safe lines).
-    std::vector<int> moves = Moves(m_root, -1, true);
+    std::vector<int> moves = Moves(m_root, safe, -1, true);
     const size_t safeCount = safe.size();
     int best = moves.front(), bestValue = 0;
     for (int depth = 1; depth <= kDeepest; ++depth) {

@@ -1,10 +1,11 @@
 // Hard's search of a whole game: the fight over who must open the first chain while safe
 // lines (lines that give no box a third side) remain, the captures, and the end.
 //
-// Moves searched: every safe line, and near the end of them the sacrifices (a chain or a
-// cycle opened on purpose, which changes who runs out of safe lines first). With boxes
-// to take (standard rules) there are two replies: take them all and move on, or take all
-// but the last two (four of a cycle) and hand those back, so the opponent must move next.
+// Moves searched: every safe line, and near the end of them the sacrifices (one of the
+// smallest chains or cycles opened on purpose, which changes who runs out of safe lines
+// first; a few on a line of play). With boxes to take (standard rules) there are two
+// replies: take them all and move on, or take all but the last two (four of a cycle) and
+// hand those back, so the opponent must move next.
 // Once no line is safe, CEndgame gives the value. Where the search cannot see that far it
 // steers by the parity rule: the safe lines are played out to the end in a fixed order,
 // which tells who must open the first component, and CEndgame says what the components are
@@ -12,8 +13,9 @@
 // that is the long chain rule: whoever must open the first long chain loses control).
 //
 // The search deepens one move at a time with a table of the positions seen, within a
-// budget of work that grows with the board, so the same position and seed give the same
-// line on any machine.
+// budget of counted work, so the same position and seed give the same line on any machine.
+// A sacrifice is played only where every line of play was seen to the end of the safe
+// lines.
 #pragma once
 
 #include "engine/Position.h"
@@ -62,7 +64,8 @@ private:
 
     int Node(const CPosition& position, int depth, int alpha, int beta, int sacrificesLeft);
     int Estimate(const CPosition& position);
-    std::vector<int> Moves(const CPosition& position, int first, bool sacrifices) const;
+    // The moves to search: the safe lines, and the sacrifices where they are weighed.
+    std::vector<int> Moves(const CPosition& position, std::vector<int> safe, int first, bool sacrifices) const;
     Capture TakeAll(const CPosition& position) const;
     int CaptureLine(const CPosition& position, const Capture& capture, bool keepControl) const;
     uint64_t Key(const CPosition& position, int sacrificesLeft) const;
