@@ -51,6 +51,16 @@ bool CheckAgainstSolver(const CPosition& position)
     return true;
 }
 
+// Claims safe lines in a random order until none is left.
+void ClaimEverySafeLine(CPosition& position, std::mt19937& random)
+{
+    std::vector<int> lines = position.FreeLines();
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (const int line : lines)
+        if (position.IsSafe(line))
+            position.SetClaimed(line);
+}
+
 } // namespace
 
 // Every claimed set of the boards with at most 17 inner lines that leaves no safe line and
@@ -87,11 +97,7 @@ TEST(EngineEndgame, AgreesWithTheSolverOnRandomEndsOfLargerBoards)
                     for (const int side : sides)
                         position.SetClaimed(side);
                 }
-                std::vector<int> lines = position.FreeLines();
-                std::shuffle(lines.begin(), lines.end(), random);
-                for (const int line : lines)
-                    if (position.IsSafe(line))
-                        position.SetClaimed(line);
+                ClaimEverySafeLine(position, random);
                 if (static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
                     ends += CheckAgainstSolver(position) ? 1 : 0;
             }
@@ -144,11 +150,7 @@ TEST(EngineEndgame, PastItsBudgetGivesTheFewestBoxes)
         const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
         const int n = 8 + static_cast<int>(random() % 5);
         CPosition position(n, n, rules, 1);
-        std::vector<int> lines = position.FreeLines();
-        std::shuffle(lines.begin(), lines.end(), random);
-        for (const int line : lines)
-            if (position.IsSafe(line))
-                position.SetClaimed(line);
+        ClaimEverySafeLine(position, random);
         for (;;) {
             std::vector<int> least;
             int fewest = position.BoxCount();
