@@ -19,8 +19,9 @@
 // With only chains and cycles that no joint links this is the whole game, played best (the
 // loony-endgame theory: taking all and keeping control are the only replies worth making
 // to an opened chain; EngineEndgame checks it against the exhaustive solver). The search
-// deepens one piece at a time, below which it plays the rest out opening the smallest
-// component first, until it sees the end or its budget of work runs out.
+// deepens one piece at a time, below which it plays the rest out opening the piece that
+// gives fewest boxes first, until it sees the end or its budget of work runs out; where it
+// did not see the end, it opens one of the pieces that give fewest.
 #pragma once
 
 #include "engine/Position.h"
@@ -42,7 +43,7 @@ public:
     bool Applies() const { return m_bApplies; }
     // The mover's boxes from here on less the opponent's, both playing best; 0 unless Applies().
     int Value();
-    // A quicker value: both open the smallest piece each time; 0 unless Applies().
+    // A quicker value: both open the piece that gives fewest each time; 0 unless Applies().
     int SmallestFirstValue() { return m_bApplies ? PlaySmallestFirst() : 0; }
     // A line that keeps Value(), or -1 unless Applies().
     int BestLine();
@@ -96,11 +97,11 @@ private:
     void Solve();
     // The value for the opener when the pieces, weighed, are opened smallest first.
     int Reckon(std::vector<Piece> pieces) const;
-    // The weighed piece that gives least.
-    static const Piece& Smallest(const PieceList& list);
-    // The same, the smallest piece opened each time as the position then stands (joints
-    // joined by the pieces taken before).
+    // The same, the piece that gives fewest opened each time as the position then stands
+    // (joints joined by the pieces taken before).
     int PlaySmallestFirst();
+    // The weighed piece that gives fewest.
+    static const Piece& Smallest(const PieceList& list);
     bool IsLoneCycle(const PieceList& list, const Piece& piece) const;
     int TakerGets(int boxes, bool cycle, int rest) const;
     int LineToOpen(const PieceList& list, const Piece& piece) const;
