@@ -257,7 +257,8 @@ Rings PlaceRings(int n, Rules rules, std::mt19937& random)
 } // namespace
 
 // Random sets of cycles of every length on boards up to 30 x 30, both rule sets: the end's
-// value is the plain recursion's, and the cycle Hard opens is one of those that keep it.
+// value is the plain recursion's, and the cycle Hard opens is one of those that keep it;
+// the same with no budget at all, where the end reckons the cycles smallest first.
 TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
 {
     std::mt19937 random(21);
@@ -268,21 +269,26 @@ TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
         if (rings.sizes.empty())
             continue;
         SCOPED_TRACE(Name(rings.position));
+        const int plain = PlainCycles(rings.sizes, rules);
+        const auto checkOpens = [&](int line, const char* who) {
+            int boxes[2];
+            rings.position.BoxesOfLine(line, boxes);
+            const int opened = rings.ringOfBox[static_cast<size_t>(boxes[0])];
+            ASSERT_GE(opened, 0) << who << " opens a ring";
+            std::vector<int> rest = rings.sizes;
+            rest.erase(rest.begin() + opened);
+            const int after = PlainCycles(rest, rules);
+            const int size = rings.sizes[static_cast<size_t>(opened)];
+            const int taker = rules == Rules::Standard ? std::max(size + after, size - 8 - after) : size + after;
+            EXPECT_EQ(-taker, plain) << who << " opened a cycle of " << size;
+        };
         CEndgame end(rings.position);
         ASSERT_TRUE(end.Applies());
-        const int plain = PlainCycles(rings.sizes, rules);
         EXPECT_EQ(end.Value(), plain);
-        const int line = ChooseLine(rings.position, Level::Hard, 5);
-        int boxes[2];
-        rings.position.BoxesOfLine(line, boxes);
-        const int opened = rings.ringOfBox[static_cast<size_t>(boxes[0])];
-        ASSERT_GE(opened, 0) << "Hard opens a ring";
-        std::vector<int> rest = rings.sizes;
-        rest.erase(rest.begin() + opened);
-        const int after = PlainCycles(rest, rules);
-        const int size = rings.sizes[static_cast<size_t>(opened)];
-        const int taker = rules == Rules::Standard ? std::max(size + after, size - 8 - after) : size + after;
-        EXPECT_EQ(-taker, plain) << "Hard opened a cycle of " << size;
+        checkOpens(ChooseLine(rings.position, Level::Hard, 5), "Hard");
+        CEndgame reckoned(rings.position, 0);
+        EXPECT_EQ(reckoned.Value(), plain) << "reckoned";
+        checkOpens(reckoned.BestLine(), "the end past its budget");
     }
 }
 
