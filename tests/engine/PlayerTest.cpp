@@ -177,7 +177,7 @@ TEST(EngineLevels, MatchesShowTheirOrder)
 // Hard against players it does not model, on 5 x 5 boxes with fixed seeds, each side
 // starting half the games, both rule sets: it beats the careful player and the expert in
 // at least three games of four not drawn, and the expert beats the careful player in at
-// least three of four of twenty.
+// least three of four of twenty games not drawn, under each rule set.
 TEST(EngineHard, BeatsPlayersItDoesNotModel)
 {
     const auto share = [](Rival one, Rival other, Rules rules, int games) {

@@ -195,8 +195,9 @@ int FewestFirst(CPosition p)
 }
 
 // With few safe lines left, what the position is worth to its mover when both play the
-// safe lines out in the order best for each and the chains are then worth their controlled
-// value to whoever must open: every order looked at, the positions seen kept.
+// safe lines out in the order best for each, and the end is then worth its controlled value
+// (with AutoScore, its fewest-first play-out) to whoever must open: every order looked at,
+// the positions seen kept.
 using Seen = std::unordered_map<std::vector<bool>, int>;
 int LookAhead(const CPosition& p, Seen& seen)
 {
