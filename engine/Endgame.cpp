@@ -5,6 +5,9 @@
 
 namespace {
 
+// Pieces that give fewest, at the least, for the end past its budget to sample them.
+constexpr long long kLeastTiesToSample = 8;
+
 uint64_t Mix(uint64_t x)
 {
     x += 0x9E3779B97F4A7C15ull;
@@ -253,14 +256,42 @@ void CEndgame::Undo(const Taken& taken)
     }
 }
 
+void CEndgame::WeighOne(const PieceList& list, Piece& piece)
+{
+    const Taken taken = Take(list, piece);
+    m_nWork += taken.chains;
+    piece.gives = taken.boxes;
+    Undo(taken);
+}
+
 void CEndgame::Weigh(PieceList& list)
 {
-    for (Piece& piece : list.pieces) {
-        const Taken taken = Take(list, piece);
-        m_nWork += taken.chains;
-        piece.gives = taken.boxes;
-        Undo(taken);
+    for (Piece& piece : list.pieces)
+        WeighOne(list, piece);
+}
+
+const CEndgame::Piece& CEndgame::AnyOfFewest(PieceList& list)
+{
+    // A piece gives at least its own boxes, so one with more than the fewest yet found is
+    // passed over unweighed.
+    size_t chosen = 0;
+    int fewest = 0, ties = 0;
+    for (size_t k = 0; k < list.pieces.size(); ++k) {
+        Piece& piece = list.pieces[k];
+        if (ties > 0 && piece.boxes > fewest)
+            continue;
+        WeighOne(list, piece);
+        if (ties == 0 || piece.gives < fewest) {
+            fewest = piece.gives;
+            chosen = k;
+            ties = 1;
+        } else if (piece.gives == fewest) {
+            m_nRandom = Mix(m_nRandom);
+            if (m_nRandom % static_cast<uint64_t>(++ties) == 0)
+                chosen = k;
+        }
     }
+    return list.pieces[chosen];
 }
 
 const CEndgame::Piece& CEndgame::Smallest(const PieceList& list)
@@ -286,7 +317,7 @@ int CEndgame::Reckon(std::vector<Piece> pieces) const
     return value;
 }
 
-int CEndgame::PlaySmallestFirst()
+int CEndgame::PlaySmallestFirst(bool randomTies)
 {
     // The pieces in the order they go, each as it is when opened (joints joined, taken
     // along), then valued from the last back, each taker choosing as TakerGets does.
@@ -299,6 +330,10 @@ int CEndgame::PlaySmallestFirst()
         // as they stand.
         constexpr long long kMostWork = 4'000'000;
         const bool tooMany = taken.empty() && static_cast<long long>(m_played.pieces.size()) * static_cast<long long>(m_chains.size()) > kMostWork;
+        if (randomTies && !tooMany) {
+            taken.push_back(Take(m_played, AnyOfFewest(m_played)));
+            continue;
+        }
         Weigh(m_played);
         if (tooMany)
             return Reckon(m_played.pieces);
@@ -383,14 +418,27 @@ void CEndgame::Solve()
     // roughly to pay for.
     Weigh(list);
     const int fewest = Smallest(list).gives;
+    const long long ties = std::count_if(list.pieces.begin(), list.pieces.end(), [fewest](const Piece& piece) { return piece.gives == fewest; });
     for (int depth = 1; depth <= static_cast<int>(m_chains.size()) + 1; ++depth) {
         int best = -1000000, line = -1, bestOfFewest = -1000000, lineOfFewest = -1;
         bool exact = true;
         m_nDepth = 1;
         for (const Piece& piece : list.pieces) {
+            const long long before = m_nWork;
             const Taken taken = Take(list, piece);
             const int rest = Search(depth - 1, exact);
             Undo(taken);
+            // Where the budget will not see two pieces deep, the values of one piece deep
+            // each rest on a single play-out, and the best of many equal pieces by that is
+            // mostly the luckiest play-out: sampled instead. (Among a few, the single
+            // play-outs choose better than samples do: EngineEndgame checks it.)
+            const long long pieces = static_cast<long long>(list.pieces.size());
+            if (depth == 1 && &piece == &list.pieces.front() && ties >= kLeastTiesToSample &&
+                (m_nWork - before) * pieces * (pieces + 1) > m_nBudget - before) {
+                m_nDepth = 0;
+                Sample(list, fewest);
+                return;
+            }
             const int value = -TakerGets(taken.boxes, taken.cycle, rest);
             if (value > best) {
                 best = value;
@@ -410,6 +458,43 @@ void CEndgame::Solve()
         if (exact || m_bOverBudget)
             return;
     }
+}
+
+void CEndgame::Sample(const PieceList& list, int fewest)
+{
+    // On a big board the play-out turns on which of equal pieces goes first: who must open
+    // the biggest pieces at the end depends on how many the small ones joined or took
+    // along, and one tie broken otherwise swings it by a hundred boxes or more. So each
+    // piece that gives fewest is played out with the ties broken at random, again and
+    // again, and the worse half by their average is dropped after 2, 4, 8, ... rounds,
+    // down to the best two, until the budget runs out.
+    struct Candidate {
+        const Piece* piece;
+        long long total = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (const Piece& piece : list.pieces)
+        if (piece.gives == fewest)
+            candidates.push_back(Candidate{&piece});
+    int rounds = 0;
+    for (;;) {
+        for (Candidate& candidate : candidates) {
+            const Taken taken = Take(list, *candidate.piece);
+            const int rest = PlaySmallestFirst(true);
+            Undo(taken);
+            candidate.total -= TakerGets(taken.boxes, taken.cycle, rest);
+        }
+        ++rounds;
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.total > b.total; });
+        if (candidates.size() == 1 || m_nWork > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed)))
+            break;
+        if ((rounds & (rounds - 1)) == 0 && candidates.size() > 2)
+            candidates.resize((candidates.size() + 1) / 2);
+    }
+    m_bOverBudget = true;
+    m_nValue = static_cast<int>(candidates.front().total / rounds);
+    m_nBestLine = LineToOpen(list, *candidates.front().piece);
 }
 
 int CEndgame::Value()

@@ -21,7 +21,9 @@
 // to an opened chain; EngineEndgame checks it against the exhaustive solver). The search
 // deepens one piece at a time, below which it plays the rest out opening the piece that
 // gives fewest boxes first, until it sees the end or its budget of work runs out; where it
-// did not see the end, it opens one of the pieces that give fewest.
+// did not see the end, it opens one of the pieces that give fewest. Where not even one
+// piece deeper fits in the budget, each piece that gives fewest is played out many times
+// instead, equal pieces taken in random order (see Sample()).
 #pragma once
 
 #include "engine/Position.h"
@@ -90,6 +92,7 @@ private:
     void Undo(const Taken& taken);
     // Sets what each piece gives.
     void Weigh(PieceList& list);
+    void WeighOne(const PieceList& list, Piece& piece);
     // The value for the player to open, searched `depth` pieces deep and reckoned below;
     // `exact` turns false where anything was reckoned.
     int Search(int depth, bool& exact);
@@ -98,10 +101,15 @@ private:
     // The value for the opener when the pieces, weighed, are opened smallest first.
     int Reckon(std::vector<Piece> pieces) const;
     // The same, the piece that gives fewest opened each time as the position then stands
-    // (joints joined by the pieces taken before).
-    int PlaySmallestFirst();
+    // (joints joined by the pieces taken before): the first of equal pieces, or one of them
+    // at random.
+    int PlaySmallestFirst(bool randomTies = false);
     // The weighed piece that gives fewest.
     static const Piece& Smallest(const PieceList& list);
+    // One of the pieces that give fewest, at random; only those that may are weighed.
+    const Piece& AnyOfFewest(PieceList& list);
+    // Sets Value() and BestLine() by play-outs at random of each piece that gives `fewest`.
+    void Sample(const PieceList& list, int fewest);
     bool IsLoneCycle(const PieceList& list, const Piece& piece) const;
     int TakerGets(int boxes, bool cycle, int rest) const;
     int LineToOpen(const PieceList& list, const Piece& piece) const;
@@ -131,5 +139,6 @@ private:
     bool m_bExact = false;
     int m_nValue = 0;
     int m_nBestLine = -1;
+    uint64_t m_nRandom = 0; // the state of Sample()'s random ties: the same each time
     const std::atomic<bool>* m_pStop;
 };

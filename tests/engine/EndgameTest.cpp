@@ -5,6 +5,7 @@
 #include "engine/Fight.h"
 #include "engine/Player.h"
 #include "engine/Solver.h"
+#include "tests/support/Rivals.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,134 @@ TEST(EngineEndgame, PastItsBudgetGivesTheFewestBoxes)
             TakeAll(position);
         }
     }
+}
+
+// The value of a line for the player who plays it, by the end's search after it; false
+// where that search did not see the end within its budget.
+bool ExactValueAfter(const CPosition& position, int line, int& value)
+{
+    CPosition next = position;
+    const MoveResult result = next.Play(line);
+    const int gain = result.moverWon - result.opponentWon;
+    CEndgame rest(next, 20'000'000);
+    value = result.movesAgain ? gain + rest.Value() : gain - rest.Value();
+    return !rest.Applies() || rest.Exact();
+}
+
+// Where two pieces deep do not fit in its budget and only a few pieces give fewest, the end
+// chooses among them by a look one piece deep, the rest played out: on ends it can also see
+// through (with a larger budget), its lines lose fewer boxes of the best of those pieces
+// than a careful player's (any line that gives fewest) by a quarter at least. (Sampled
+// play-outs, as on big ends, lose more than the careful player here.)
+TEST(EngineEndgame, PastTwoPiecesDeepAmongAFewPlaysBetterThanACarefulPlayer)
+{
+    std::mt19937 random(43);
+    long long hardLoss = 0;
+    double carefulLoss = 0;
+    int ends = 0;
+    for (int round = 0; round < 40; ++round) {
+        const int n = 7 + static_cast<int>(random() % 3);
+        CPosition position(n, n, Rules::AutoScore, 1);
+        ClaimEverySafeLine(position, random);
+        CEndgame sampled(position, 20'000);
+        const int line = sampled.BestLine();
+        if (sampled.Exact())
+            continue;
+        SCOPED_TRACE(Name(position));
+        std::vector<int> least;
+        int fewest = position.BoxCount();
+        for (const int other : position.FreeLines()) {
+            const int given = BoxesGiven(position, other);
+            if (given < fewest)
+                least.clear();
+            fewest = std::min(fewest, given);
+            if (given == fewest)
+                least.push_back(other);
+        }
+        EXPECT_EQ(BoxesGiven(position, line), fewest) << LineText(position, line);
+        // What each line that gives fewest is worth, seen to the end.
+        int hard = 0, best = -position.BoxCount();
+        bool seen = ExactValueAfter(position, line, hard);
+        long long total = 0;
+        for (const int other : least) {
+            int value = 0;
+            seen = seen && ExactValueAfter(position, other, value);
+            best = std::max(best, value);
+            total += value;
+        }
+        if (!seen)
+            continue;
+        hardLoss += best - hard;
+        carefulLoss += best - static_cast<double>(total) / static_cast<double>(least.size());
+        ++ends;
+    }
+    ASSERT_GE(ends, 20);
+    EXPECT_LT(static_cast<double>(hardLoss), carefulLoss * 3 / 4) << ends << " ends";
+}
+
+// The opener's boxes less the other's when, after `line`, both play as the careful player
+// does (any line that gives fewest), averaged over `games` play-outs.
+double CarefulPlayOuts(const CPosition& position, int line, int games, std::mt19937_64& random)
+{
+    long long total = 0;
+    for (int game = 0; game < games; ++game) {
+        CPosition next = position;
+        const int opener = next.Mover();
+        for (int move = line; move >= 0; move = RivalLine(Rival::Careful, next, random)) {
+            const int mover = next.Mover();
+            const MoveResult result = next.Play(move);
+            total += (mover == opener ? 1 : -1) * (result.moverWon - result.opponentWon);
+        }
+    }
+    return static_cast<double>(total) / games;
+}
+
+// Past two pieces deep, with many pieces that give fewest, the end opens the one that does
+// best on average when both sides then open any piece that gives fewest: by the careful
+// player's own play-outs, its line does as well as the best of those pieces. (Chosen by a
+// single play-out each, two of the four ends here fall 40 boxes or more short.)
+TEST(EngineEndgame, PastTwoPiecesDeepAmongManyOpensWhatDoesBestOnAverage)
+{
+    std::mt19937 random(47);
+    std::mt19937_64 playOuts(5);
+    int ends = 0;
+    for (int round = 0; round < 40 && ends < 4; ++round) {
+        CPosition position(14, 14, Rules::AutoScore, 1);
+        ClaimEverySafeLine(position, random);
+        // One line of each piece that gives fewest (any of its lines gives the same).
+        std::vector<int> least;
+        std::vector<std::vector<int>> after;
+        int fewest = position.BoxCount();
+        for (const int line : position.FreeLines()) {
+            CPosition next = position;
+            const int given = next.Play(line).opponentWon;
+            if (given < fewest) {
+                least.clear();
+                after.clear();
+            }
+            fewest = std::min(fewest, given);
+            if (given == fewest && std::find(after.begin(), after.end(), next.FreeLines()) == after.end()) {
+                least.push_back(line);
+                after.push_back(next.FreeLines());
+            }
+        }
+        CEndgame end(position, 2'000'000);
+        const int line = end.BestLine();
+        if (least.size() < 8 || end.Exact())
+            continue;
+        SCOPED_TRACE(Name(position));
+        CPosition chosen = position;
+        chosen.Play(line);
+        const auto found = std::find(after.begin(), after.end(), chosen.FreeLines());
+        ASSERT_NE(found, after.end()) << LineText(position, line) << " gives more than the fewest";
+        std::vector<double> means;
+        for (const int other : least)
+            means.push_back(CarefulPlayOuts(position, other, 24, playOuts));
+        // Within the scatter of 24 play-outs of the best.
+        EXPECT_GE(means[static_cast<size_t>(found - after.begin())], *std::max_element(means.begin(), means.end()) - 15);
+        ++ends;
+    }
+    ASSERT_EQ(ends, 4);
 }
 
 namespace {
