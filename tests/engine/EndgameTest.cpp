@@ -139,6 +139,22 @@ int BoxesGiven(const CPosition& position, int line)
     return position.GetRules() == Rules::AutoScore ? result.opponentWon : TakeAll(next);
 }
 
+// The free lines that give the opponent fewest boxes.
+std::vector<int> LinesGivingFewest(const CPosition& position)
+{
+    std::vector<int> least;
+    int fewest = position.BoxCount();
+    for (const int line : position.FreeLines()) {
+        const int given = BoxesGiven(position, line);
+        if (given < fewest)
+            least.clear();
+        fewest = std::min(fewest, given);
+        if (given == fewest)
+            least.push_back(line);
+    }
+    return least;
+}
+
 } // namespace
 
 // Where the end is too big to see through, the line opens the piece that gives least, a
@@ -153,18 +169,10 @@ TEST(EngineEndgame, PastItsBudgetGivesTheFewestBoxes)
         CPosition position(n, n, rules, 1);
         ClaimEverySafeLine(position, random);
         for (;;) {
-            std::vector<int> least;
-            int fewest = position.BoxCount();
-            for (const int line : position.FreeLines()) {
-                const int given = BoxesGiven(position, line);
-                if (given < fewest)
-                    least.clear();
-                fewest = std::min(fewest, given);
-                if (given == fewest)
-                    least.push_back(line);
-            }
+            const std::vector<int> least = LinesGivingFewest(position);
             if (least.empty())
                 break;
+            const int fewest = BoxesGiven(position, least.front());
             SCOPED_TRACE(Name(position));
             for (const long long budget : {0LL, 2000LL}) {
                 CEndgame end(position, budget);
@@ -212,17 +220,8 @@ TEST(EngineEndgame, PastTwoPiecesDeepAmongAFewPlaysBetterThanACarefulPlayer)
         if (sampled.Exact())
             continue;
         SCOPED_TRACE(Name(position));
-        std::vector<int> least;
-        int fewest = position.BoxCount();
-        for (const int other : position.FreeLines()) {
-            const int given = BoxesGiven(position, other);
-            if (given < fewest)
-                least.clear();
-            fewest = std::min(fewest, given);
-            if (given == fewest)
-                least.push_back(other);
-        }
-        EXPECT_EQ(BoxesGiven(position, line), fewest) << LineText(position, line);
+        const std::vector<int> least = LinesGivingFewest(position);
+        EXPECT_EQ(BoxesGiven(position, line), BoxesGiven(position, least.front())) << LineText(position, line);
         // What each line that gives fewest is worth, seen to the end.
         int hard = 0, best = -position.BoxCount();
         bool seen = ExactValueAfter(position, line, hard);
