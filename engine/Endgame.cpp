@@ -476,18 +476,27 @@ void CEndgame::Sample(const PieceList& list, int fewest)
     for (const Piece& piece : list.pieces)
         if (piece.gives == fewest)
             candidates.push_back(Candidate{&piece});
+    const auto outOfWork = [this] { return m_nWork > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed)); };
     int rounds = 0;
     for (;;) {
-        for (Candidate& candidate : candidates) {
+        // A round cut short by the budget keeps only the pieces it played out: the best so
+        // far, as the list stands sorted.
+        const size_t count = candidates.size();
+        size_t played = 0;
+        for (; played < count && (rounds + played == 0 || !outOfWork()); ++played) {
+            Candidate& candidate = candidates[played];
             const Taken taken = Take(list, *candidate.piece);
             const int rest = PlaySmallestFirst(true);
             Undo(taken);
             candidate.total -= TakerGets(taken.boxes, taken.cycle, rest);
         }
+        if (played == 0)
+            break;
+        candidates.resize(played);
         ++rounds;
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.total > b.total; });
-        if (candidates.size() == 1 || m_nWork > m_nBudget || (m_pStop != nullptr && m_pStop->load(std::memory_order_relaxed)))
+        if (played < count || candidates.size() == 1 || outOfWork())
             break;
         if ((rounds & (rounds - 1)) == 0 && candidates.size() > 2)
             candidates.resize((candidates.size() + 1) / 2);

@@ -21,9 +21,9 @@
 // to an opened chain; EngineEndgame checks it against the exhaustive solver). The search
 // deepens one piece at a time, below which it plays the rest out opening the piece that
 // gives fewest boxes first, until it sees the end or its budget of work runs out; where it
-// did not see the end, it opens one of the pieces that give fewest. Where not even one
-// piece deeper fits in the budget, each piece that gives fewest is played out many times
-// instead, equal pieces taken in random order (see Sample()).
+// did not see the end, it opens one of the pieces that give fewest. Where many pieces give
+// fewest and not even two pieces deep fit in the budget, each of them is played out many
+// times instead, equal pieces taken in random order (see Sample()).
 #pragma once
 
 #include "engine/Position.h"
