@@ -81,11 +81,11 @@ int ChooseLine(const CPosition& position, Level level, uint64_t seed, const std:
     std::mt19937_64 random(seed);
     if (level == Level::Hard) {
         CSolver solver(position, stop);
-        std::vector<int> best = solver.CanSolve() ? solver.BestLines() : std::vector<int>();
+        // Of the lines that keep the best outcome, those that do best against an opponent
+        // who takes every box offered, and of those the one the fight's search prefers.
+        std::vector<int> best = solver.CanSolve() ? solver.BestAgainstTaker(solver.BestLines()) : std::vector<int>();
         if (best.size() == 1)
             return best.front();
-        // Of the lines that keep the best outcome, the one the fight's search prefers: it
-        // looks at what the opponent's mistakes could bring.
         CFight fight(position, seed, stop);
         const int line = fight.BestLine();
         if (stop != nullptr && stop->load(std::memory_order_relaxed))

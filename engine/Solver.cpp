@@ -97,11 +97,11 @@ bool CSolver::Stopped()
     return m_bStopped;
 }
 
-int CSolver::Search(uint32_t mask, int alpha, int beta)
+int CSolver::Search(uint32_t mask, int alpha, int beta, bool taker)
 {
     if (mask == m_full || Stopped())
         return 0;
-    uint16_t& entry = m_table[mask];
+    uint16_t& entry = m_table[m_bAgainstTaker ? 2 * static_cast<size_t>(mask) + (taker ? 1 : 0) : mask];
     if (entry != 0) {
         const int value = static_cast<int>(entry & 0xFF) - 128;
         const uint16_t bound = entry & 0xFF00;
@@ -121,11 +121,13 @@ int CSolver::Search(uint32_t mask, int alpha, int beta)
     for (uint32_t free = m_full & ~mask; free != 0; free &= free - 1)
         steps[count++] = Move(mask, std::countr_zero(free));
     std::sort(steps, steps + count, [](const Step& a, const Step& b) { return a.gain > b.gain; });
+    if (m_bAgainstTaker && taker && steps[0].gain > 0)
+        count = static_cast<int>(std::find_if(steps, steps + count, [](const Step& s) { return s.gain <= 0; }) - steps);
     int best = -kInfinity;
     for (int k = 0; k < count && alpha < beta; ++k) {
         const Step& step = steps[k];
-        const int value = step.again ? step.gain + Search(step.mask, alpha - step.gain, beta - step.gain)
-                                     : step.gain - Search(step.mask, step.gain - beta, step.gain - alpha);
+        const int value = step.again ? step.gain + Search(step.mask, alpha - step.gain, beta - step.gain, taker)
+                                     : step.gain - Search(step.mask, step.gain - beta, step.gain - alpha, !taker);
         best = std::max(best, value);
         alpha = std::max(alpha, value);
     }
@@ -163,4 +165,28 @@ std::vector<int> CSolver::BestLines()
     if (m_bStopped)
         best.clear();
     return best;
+}
+
+std::vector<int> CSolver::BestAgainstTaker(const std::vector<int>& lines)
+{
+    if (m_rules == Rules::AutoScore || lines.size() < 2 || !CanSolve())
+        return lines;
+    m_bAgainstTaker = true;
+    m_table.assign(static_cast<size_t>(2) << m_nLines, 0);
+    std::vector<int> best;
+    int bestValue = -kInfinity;
+    for (const int line : lines) {
+        const Step step = Move(0, static_cast<int>(std::find(m_lines.begin(), m_lines.end(), line) - m_lines.begin()));
+        const int value = step.gain + (step.again ? Search(step.mask, -kInfinity, kInfinity, false)
+                                                  : -Search(step.mask, -kInfinity, kInfinity, true));
+        if (value > bestValue)
+            best.clear();
+        if (value >= bestValue) {
+            bestValue = value;
+            best.push_back(line);
+        }
+    }
+    m_bAgainstTaker = false;
+    m_table.assign(static_cast<size_t>(1) << m_nLines, 0); // the values with best play, to be found again
+    return m_bStopped ? lines : best;
 }

@@ -28,6 +28,11 @@ public:
     std::vector<int> BestLines();
     // The value after the mover plays a given free line (its result included), for tests.
     int ValueAfter(int line);
+    // Of the given free lines, those worth most against an opponent who from then on takes
+    // every box it is offered and otherwise plays its best: the commonest mistake, as it
+    // never hands back the last two boxes of a chain to keep control. All of them with
+    // AutoScore (where every box is taken anyway) or once the search runs out of visits.
+    std::vector<int> BestAgainstTaker(const std::vector<int>& lines);
 
 private:
     struct Step {
@@ -36,7 +41,9 @@ private:
         bool again;
     };
     Step Move(uint32_t mask, int local) const;
-    int Search(uint32_t mask, int alpha, int beta);
+    // The mover's value of a set; against the taker (m_bAgainstTaker) `taker` says whether
+    // the taker is the mover.
+    int Search(uint32_t mask, int alpha, int beta, bool taker = false);
     int SidesOf(int box, uint32_t mask) const;
     // Looks at the stop flag now and then; true once the search is to end.
     bool Stopped();
@@ -48,7 +55,10 @@ private:
     std::vector<uint32_t> m_boxLines; // the free lines of each local box
     Rules m_rules;
     uint32_t m_full = 0;
-    std::vector<uint16_t> m_table;    // a value a set of claimed lines: 0 unknown, else bound and value
+    // A value a set of claimed lines: 0 unknown, else bound and value. Against the taker,
+    // two a set (whether the taker moves), in the same memory.
+    std::vector<uint16_t> m_table;
+    bool m_bAgainstTaker = false;
     const std::atomic<bool>* m_pStop;
     uint32_t m_nVisits = 0;
     bool m_bStopped = false;

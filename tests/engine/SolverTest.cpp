@@ -1,6 +1,7 @@
 // The exact search against a plain table of every position a game can reach on small
 // boards: the values of all claimed sets, worked out once from the start with no bounds
 // and nothing cut off, so a result stored under the wrong bound shows as a wrong value.
+#include "engine/Player.h"
 #include "engine/Solver.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,13 @@ constexpr int kUnknown = -128;
 
 // The mover's boxes from here on less the opponent's, both playing best, for every set of
 // claimed free lines reachable from a start position: keyed by that set over the start's
-// free lines. The value does not depend on who is to move.
+// free lines and whether the mover is the taker. A taker (a player; 0 for none) takes
+// every box it is offered by the standard rules and otherwise plays its best; without one
+// the value does not depend on who is to move.
 class CPlainTable {
 public:
-    explicit CPlainTable(const CPosition& start)
-        : m_lines(start.FreeLines()), m_values(size_t{1} << m_lines.size(), kUnknown)
+    explicit CPlainTable(const CPosition& start, int taker = 0)
+        : m_lines(start.FreeLines()), m_values(size_t{2} << m_lines.size(), kUnknown), m_nTaker(taker)
     {
         Value(start);
     }
@@ -29,10 +32,18 @@ public:
         int& known = m_values[Key(position)];
         if (known != kUnknown)
             return known;
-        int best = position.FreeLines().empty() ? 0 : -1000;
-        for (const int line : position.FreeLines()) {
+        const bool taker = position.Mover() == m_nTaker && position.GetRules() == Rules::Standard;
+        const std::vector<int> free = position.FreeLines();
+        const bool offered = taker && std::any_of(free.begin(), free.end(), [&](int line) {
+            CPosition next = position;
+            return next.Play(line).moverWon > 0;
+        });
+        int best = free.empty() ? 0 : -1000;
+        for (const int line : free) {
             CPosition next = position;
             const MoveResult result = next.Play(line);
+            if (offered && result.moverWon == 0)
+                continue;
             const int rest = Value(next);
             best = std::max(best, result.moverWon - result.opponentWon + (result.movesAgain ? rest : -rest));
         }
@@ -54,12 +65,28 @@ private:
         size_t key = 0;
         for (size_t k = 0; k < m_lines.size(); ++k)
             key |= position.IsClaimed(m_lines[k]) ? size_t{1} << k : 0;
-        return key;
+        return key | (position.Mover() == m_nTaker ? size_t{1} << m_lines.size() : 0);
     }
 
     std::vector<int> m_lines;
     std::vector<int> m_values;
+    int m_nTaker;
 };
+
+// A position of the fight on n x m boxes: safe lines claimed at random until `keep` are left.
+CPosition FightWithSafeLinesLeft(int columns, int rows, size_t keep, std::mt19937& random)
+{
+    CPosition position(columns, rows, Rules::Standard, 1 + static_cast<int>(random() % 2));
+    for (;;) {
+        std::vector<int> safe;
+        for (const int line : position.FreeLines())
+            if (position.IsSafe(line))
+                safe.push_back(line);
+        if (safe.size() <= keep)
+            return position;
+        position.SetClaimed(safe[random() % safe.size()]);
+    }
+}
 
 } // namespace
 
@@ -102,4 +129,39 @@ TEST(Solver, AgreesWithAPlainTableOfEveryReachablePosition)
             }
         }
     }
+}
+
+// By the standard rules, of the lines that keep the best outcome those worth most against an
+// opponent who takes every box offered are the plain table's, and Hard plays one of them.
+// Long chains make the difference, so the positions are of the fight on long thin boards.
+TEST(Solver, OfTheBestLinesFindsThoseWorthMostAgainstATaker)
+{
+    std::mt19937 random(29);
+    int narrowed = 0; // positions where some best line is worth less against the taker
+    for (int round = 0; round < 240; ++round) {
+        const bool wide = round % 2 == 0;
+        const CPosition position = FightWithSafeLinesLeft(wide ? 6 : 2, wide ? 2 : 6, 4 + random() % 2, random);
+        SCOPED_TRACE(std::string(wide ? "6 x 2" : "2 x 6") + ", round " + std::to_string(round));
+        CPlainTable plain(position), againstTaker(position, 3 - position.Mover());
+        std::vector<int> best, worthMost;
+        int most = -1000;
+        for (const int line : position.FreeLines()) {
+            if (plain.ValueAfter(position, line) != plain.Value(position))
+                continue;
+            best.push_back(line);
+            const int value = againstTaker.ValueAfter(position, line);
+            if (value > most)
+                worthMost.clear();
+            if (value >= most) {
+                most = value;
+                worthMost.push_back(line);
+            }
+        }
+        narrowed += worthMost.size() < best.size() ? 1 : 0;
+        CSolver solver(position);
+        EXPECT_EQ(solver.BestAgainstTaker(solver.BestLines()), worthMost);
+        const int hard = ChooseLine(position, Level::Hard, static_cast<uint64_t>(round));
+        EXPECT_TRUE(std::find(worthMost.begin(), worthMost.end(), hard) != worthMost.end()) << LineText(position, hard);
+    }
+    EXPECT_GE(narrowed, 10) << "the positions must show the choice: " << narrowed;
 }
