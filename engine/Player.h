@@ -9,7 +9,9 @@
 //   fight before it (CFight: the safe lines, the small sacrifices, and keeping control by
 //   handing back the last two boxes of a chain), and plays perfectly once at most
 //   CSolver::kMaxFreeLines lines are free, where of the lines that keep the best outcome
-//   it plays the one its search prefers. Every part works within a bounded amount of work.
+//   it plays one worth most against an opponent who takes every box offered (standard
+//   rules), and of those the one its search prefers. Every part works within a bounded
+//   amount of work.
 #pragma once
 
 #include "engine/Position.h"
