@@ -132,7 +132,8 @@ TEST(Solver, AgreesWithAPlainTableOfEveryReachablePosition)
 }
 
 // By the standard rules, of the lines that keep the best outcome those worth most against an
-// opponent who takes every box offered are the plain table's, and Hard plays one of them.
+// opponent who takes every box offered are the plain table's, the solver's values with best
+// play stand after it, and Hard plays one of them.
 // Long chains make the difference, so the positions are of the fight on long thin boards.
 TEST(Solver, OfTheBestLinesFindsThoseWorthMostAgainstATaker)
 {
@@ -160,6 +161,7 @@ TEST(Solver, OfTheBestLinesFindsThoseWorthMostAgainstATaker)
         narrowed += worthMost.size() < best.size() ? 1 : 0;
         CSolver solver(position);
         EXPECT_EQ(solver.BestAgainstTaker(solver.BestLines()), worthMost);
+        EXPECT_EQ(solver.Value(), plain.Value(position)) << "the values with best play after the weighing";
         const int hard = ChooseLine(position, Level::Hard, static_cast<uint64_t>(round));
         EXPECT_TRUE(std::find(worthMost.begin(), worthMost.end(), hard) != worthMost.end()) << LineText(position, hard);
     }
