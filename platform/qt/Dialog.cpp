@@ -10,6 +10,7 @@
 #include "platform/qt/CheckBoxWidget.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/DropDownListAccessible.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/Impl.h"
@@ -102,6 +103,7 @@ QWidget* MakeControl(const DLGITEMTEMPLATE& item, QWidget* parent, CWnd* dialog)
     } else if (std::strcmp(item.className, "COMBOBOX") == 0) {
         auto* list = new QComboBox(parent);
         SendCommandOnChoice(list, dialog, item.id);
+        FollowFocusIntoDroppedList(list);
         control = list;
     } else {
         control = MakeStatic(item, parent);

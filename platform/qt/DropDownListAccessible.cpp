@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QPointer>
 
 #include <vector>
@@ -138,7 +139,40 @@ private:
     mutable std::vector<QAccessible::Id> m_entryIds;
 };
 
+// When the dropped list takes the keyboard, Qt announces the list's current entry and then
+// the list itself, so a reader that follows focus events reads the list's name, not the
+// entry the keyboard is on. Once the list's own announcement is out, the entry is
+// announced again; the arrows announce each entry they move to themselves.
+class CEntryFocusFollower : public QObject {
+public:
+    explicit CEntryFocusFollower(QAbstractItemView* view) : QObject(view), m_view(view) { view->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, &CEntryFocusFollower::AnnounceCurrentEntry, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void AnnounceCurrentEntry() const
+    {
+        if (!QAccessible::isActive() || !IsDropped(m_view) || !m_view->hasFocus() || !m_view->currentIndex().isValid())
+            return;
+        QAccessibleEvent focus(m_view, QAccessible::Focus);
+        focus.setChild(m_view->currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView* m_view;
+};
+
 } // namespace
+
+void FollowFocusIntoDroppedList(QComboBox* box)
+{
+    new CEntryFocusFollower(box->view());
+}
 
 QAccessibleInterface* DescribeDropDownList(QObject* object)
 {

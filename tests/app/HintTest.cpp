@@ -56,6 +56,40 @@ TEST(Hint, IsTheLineComputerHardWouldPlay)
     }
 }
 
+// Through the window, the hint says what its line does beside the others: on a new 2 x 2
+// board every line hands over the ring of four; with a box to take (standard rules) the
+// hint takes it, and the last free line takes the last two.
+TEST(Hint, SaysWhatItsLineTakesOrHandsOver)
+{
+    const struct {
+        const char* position;
+        bool autoScore;
+        int claims; // inner lines claimed at the start, in line order
+        const char* ends;
+    } cases[] = {
+        {"a new 2 x 2 game, AutoScore", true, 0, " It hands over 4 boxes; no line hands over fewer."},
+        {"a new 2 x 2 game, standard rules", false, 0, " It hands over 4 boxes; no line hands over fewer."},
+        {"a box to take, standard rules", false, 1, " It takes 1 box."},
+        {"the last free line, standard rules", false, 3, " It takes 2 boxes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            SetCheck(dialog, IDC_AUTOSCORE, c.autoScore);
+            NewGame(dialog, "2", "2", false);
+            for (int k = 0; k < c.claims; ++k)
+                Click(dialog, LineMiddle(board, FreeLines(board).front()));
+            AfxSetFocus(&dialog, IDC_BOARD);
+            AfxSimulateKey(&dialog, 'H');
+            ASSERT_TRUE(RunUntil([&] { return HintLanded(dialog); }));
+            const std::string said = SaidOnBoard(dialog);
+            ASSERT_GE(said.size(), std::string(c.ends).size());
+            EXPECT_EQ(said.substr(said.size() - std::string(c.ends).size()), c.ends) << said;
+        });
+    }
+}
+
 // A hint asked for and then overtaken by a claim, a new game, Apply or a resize before it
 // comes never lands: the cursor stays where the change left it.
 TEST(Hint, NeverLandsOnAGameThatChanged)

@@ -185,7 +185,8 @@ check("notification Blue player: Computer, easy." in heard, "the computer's leve
 check(any(computer_claim.match(one) for one in heard),
       "the computer's move is said unasked: its line, the boxes it won, whose turn and the scores", heard)
 hears("where am I: the list still has the keyboard", ["KP_Enter"], "Computer, easy combo box.")
-hears("dropped down, the list is read by its group's name", ["alt+Down"], "Blue player.", "List with 4 items.")
+hears("dropped down, the list is read by its group's name, then the entry under the keyboard", ["alt+Down"],
+      "Blue player.", "List with 4 items.", "Computer, easy.")
 hears("an arrow in the dropped list reads the next choice", ["Down"], "Computer, medium.")
 hears("closed by Escape, the box keeps its choice", ["Escape"], "Computer, easy combo box.")
 

@@ -6,6 +6,7 @@ alone, heard through the bus's events, seen on screenshots and read back from th
 Run by accessibility.sh inside dbus-run-session on an X display. Prints a line a check
 and "N passed, N failed"."""
 import os
+import random
 import sys
 import time
 
@@ -100,7 +101,7 @@ heard = []
 
 
 def listen(event):
-    heard.append((event.type, event.source.name, event.detail1))
+    heard.append((event.type, event.source.name, event.detail1, event.source.getRoleName()))
 
 
 pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused", "object:state-changed:showing",
@@ -127,13 +128,20 @@ main.move(-main.x, -main.y)
 pump(0.5)
 
 
-def keys(*names):
+def keys(*names, seconds=1.0):
     send_keys(*names)
-    pump()
+    pump(seconds)
 
 
 def last_focused():
     focused = [event[1] for event in heard if event[0] == "object:state-changed:focused" and event[2] == 1]
+    return focused[-1] if focused else None
+
+
+def last_focus_event():
+    """The role and name of what the bus last said took the focus: what a reader that
+    follows focus events reads."""
+    focused = [(event[3], event[1]) for event in heard if event[0] == "object:state-changed:focused" and event[2] == 1]
     return focused[-1] if focused else None
 
 
@@ -216,14 +224,35 @@ check(entry_states() == [[]] * 4, "a closed list's entries neither show nor have
 keys("alt+Down")
 check(focused_on_the_bus() == ["Blue player", "Person"], "dropped down, the list and its current entry have the focus",
       focused_on_the_bus())
+check(last_focus_event() == ("list item", "Person"), "dropped down, the last focus event names the current entry",
+      heard[-5:])
 check(entry_states() == [["focused", "showing", "visible"]] + [["showing", "visible"]] * 3,
       "a dropped list's entries show", entry_states())
 keys("Down")
 check(focused_on_the_bus() == ["Blue player", "Computer, easy"], "the focus follows the arrow in the dropped list",
       focused_on_the_bus())
+check(last_focus_event() == ("list item", "Computer, easy"), "the last focus event names the entry the arrow reached",
+      heard[-5:])
 keys("Escape")
 check(focused_on_the_bus() == ["Person"], "closed again, the box has the focus and keeps its choice",
       focused_on_the_bus())
+check(last_focus_event() == ("combo box", "Person"), "closed again, the last focus event names the box", heard[-5:])
+# Any keys in the dropped list, in any order: the last focus event names the entry under
+# the keyboard each time, the box once the list closes.
+choices = [entry.name for entry in entries]
+moves = {"Up": lambda row: max(row - 1, 0), "Down": lambda row: min(row + 1, len(choices) - 1),
+         "Home": lambda row: 0, "End": lambda row: len(choices) - 1}
+order = random.Random(50)
+keys("alt+Down")
+row = 0
+for _ in range(10):
+    key = order.choice(sorted(moves))
+    row = moves[key](row)
+    keys(key, seconds=0.4)
+    check(last_focus_event() == ("list item", choices[row]), f"after {key} in the dropped list the focus event names "
+          f"{choices[row]}", heard[-3:])
+keys("Escape")
+check(last_focus_event() == ("combo box", "Person"), "closed by Escape, the focus event names the box", heard[-3:])
 check(entry_states() == [[]] * 4, "closed again, the entries do not show", entry_states())
 keys("Tab")
 main.click(facts["PANEL_X"], facts["PANEL_Y"], button=3)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -420,6 +421,51 @@ TEST(EngineEndgame, CyclesOfEveryLengthAgreeWithAPlainRecursion)
     }
 }
 
+namespace {
+
+// A position of the fight: safe lines claimed in a random order until at most `keep` are
+// left with no more free lines than the exhaustive solver takes; empty where the order
+// left too many free lines or no safe line.
+std::optional<CPosition> FewSafeLinesLeft(int n, Rules rules, int keep, std::mt19937& random)
+{
+    CPosition position(n, n, rules, 1);
+    std::vector<int> lines = position.FreeLines();
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (const int line : lines) {
+        std::vector<int> safe;
+        for (const int free : position.FreeLines())
+            if (position.IsSafe(free))
+                safe.push_back(free);
+        if (static_cast<int>(safe.size()) <= keep && static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
+            break;
+        if (position.IsSafe(line))
+            position.SetClaimed(line);
+    }
+    if (static_cast<int>(position.FreeLines().size()) > CSolver::kMaxFreeLines)
+        return std::nullopt;
+    const std::vector<int> free = position.FreeLines();
+    if (std::none_of(free.begin(), free.end(), [&](int line) { return position.IsSafe(line); }))
+        return std::nullopt;
+    return position;
+}
+
+// Whether the fight's line keeps the exact value; `sacrificeNeeded` tells whether every
+// safe line loses, so that only a box given away on purpose keeps it.
+void ExpectTheFightKeepsTheValue(const CPosition& position, bool& sacrificeNeeded)
+{
+    SCOPED_TRACE(Name(position));
+    CSolver solver(position);
+    const std::vector<int> best = solver.BestLines();
+    ASSERT_FALSE(best.empty());
+    sacrificeNeeded = std::none_of(best.begin(), best.end(), [&](int line) { return position.IsSafe(line); });
+    CFight fight(position, 7);
+    const int line = fight.BestLine();
+    EXPECT_EQ(solver.ValueAfter(line), solver.Value())
+        << LineText(position, line) << (sacrificeNeeded ? ", a sacrifice needed" : "") << (fight.Exact() ? "" : ", not searched to the end");
+}
+
+} // namespace
+
 // The fight before the end, on its own: with one to six safe lines left (4 x 4 and 5 x 5,
 // both rule sets) the line its search picks keeps the exact value, and among these are
 // positions where every safe line loses and only a box given away on purpose keeps it.
@@ -430,40 +476,52 @@ TEST(EngineFight, KeepsTheExactValueWithFewSafeLinesLeftSacrificesIncluded)
     for (int round = 0; round < 360; ++round) {
         const Rules rules = round % 2 == 0 ? Rules::AutoScore : Rules::Standard;
         const int n = 4 + round % 4 / 2;
-        CPosition position(n, n, rules, 1);
         const int keep = 1 + static_cast<int>(random() % 6);
-        std::vector<int> lines = position.FreeLines();
-        std::shuffle(lines.begin(), lines.end(), random);
-        for (const int line : lines) {
-            std::vector<int> safe;
-            for (const int free : position.FreeLines())
-                if (position.IsSafe(free))
-                    safe.push_back(free);
-            if (static_cast<int>(safe.size()) <= keep && static_cast<int>(position.FreeLines().size()) <= CSolver::kMaxFreeLines)
-                break;
-            if (position.IsSafe(line))
-                position.SetClaimed(line);
-        }
-        if (static_cast<int>(position.FreeLines().size()) > CSolver::kMaxFreeLines)
+        const std::optional<CPosition> position = FewSafeLinesLeft(n, rules, keep, random);
+        if (!position)
             continue;
-        bool anySafe = false;
-        for (const int free : position.FreeLines())
-            anySafe = anySafe || position.IsSafe(free);
-        if (!anySafe)
+        bool sacrificeNeeded = false;
+        ExpectTheFightKeepsTheValue(*position, sacrificeNeeded);
+        sacrificesNeeded += sacrificeNeeded ? 1 : 0;
+        ++positions;
+    }
+    EXPECT_GE(positions, 150);
+    EXPECT_GE(sacrificesNeeded, 5) << "positions where only a sacrifice keeps the value";
+}
+
+// Offered boxes by the standard rules, the fight takes them all or keeps control by handing
+// the last two (four of a cycle) back, whichever keeps the exact value: natural ends of
+// 4 x 4 and 5 x 5 with a chain or cycle just opened, among them chains of two opened at an
+// end, where handing both back is the only way to keep control.
+TEST(EngineFight, OfferedBoxesTakesThemOrKeepsControlAsTheExactValueSays)
+{
+    std::mt19937 random(50);
+    int positions = 0, handBacks = 0, handBacksOfTwo = 0;
+    for (int round = 0; round < 1000; ++round) {
+        CPosition position(4 + round % 2, 4 + round % 2, Rules::Standard, 1);
+        ClaimEverySafeLine(position, random);
+        const std::vector<int> free = position.FreeLines();
+        if (free.empty() || static_cast<int>(free.size()) > CSolver::kMaxFreeLines + 1)
+            continue;
+        position.Play(free[random() % free.size()]); // opens a chain or cycle
+        if (position.FreeLines().empty())
             continue;
         SCOPED_TRACE(Name(position));
         CSolver solver(position);
         const std::vector<int> best = solver.BestLines();
         ASSERT_FALSE(best.empty());
-        bool safeIsBest = false;
-        for (const int line : best)
-            safeIsBest = safeIsBest || position.IsSafe(line);
-        sacrificesNeeded += safeIsBest ? 0 : 1;
-        ++positions;
+        const bool handBack = std::none_of(best.begin(), best.end(), [&](int line) { return CPosition(position).Play(line).moverWon > 0; });
+        CPosition taken = position;
+        const int offered = TakeAll(taken);
         CFight fight(position, 7);
         const int line = fight.BestLine();
-        EXPECT_EQ(solver.ValueAfter(line), solver.Value()) << LineText(position, line) << (safeIsBest ? "" : ", a sacrifice needed") << (fight.Exact() ? "" : ", not searched to the end");
+        EXPECT_EQ(solver.ValueAfter(line), solver.Value())
+            << LineText(position, line) << " offered " << offered << (handBack ? ", keeping control needed" : "");
+        ++positions;
+        handBacks += handBack ? 1 : 0;
+        handBacksOfTwo += handBack && offered == 2 ? 1 : 0;
     }
-    EXPECT_GE(positions, 150);
-    EXPECT_GE(sacrificesNeeded, 5) << "positions where only a sacrifice keeps the value";
+    EXPECT_GE(positions, 400);
+    EXPECT_GE(handBacks, 20) << "positions where only keeping control keeps the value";
+    EXPECT_GE(handBacksOfTwo, 6) << "of them, where two boxes are offered";
 }
