@@ -20,7 +20,7 @@ suite "tests" bash -c 'cd build && ctest -j2 --output-on-failure --timeout 900'
 # under the sanitizers in the offscreen suite), the display scales but one, and the matches
 # of whole games between the computer's players (their moves run under the sanitizers in
 # every other engine test; whole matches there take minutes).
-once='^(EndToEnd|Package)\.|^DisplayScale/(1\.25|1\.75|2|3)$|^EngineHard\.BeatsPlayersItDoesNotModel$|^EngineLevels\.MatchesShowTheirOrder$'
+once='^(EndToEnd|Package)\.|^DisplayScale/(1\.25|1\.75|2|3)$|^EngineHard\.(BeatsPlayersItDoesNotModel|WinsTheChainFightOnEightByEight)$|^EngineLevels\.MatchesShowTheirOrder$'
 # The sanitized and the fuzz builds are made at -O1 with line tables only: what the
 # sanitizers recommend, and it builds in about half the time of -O2 with full debug data.
 quick="-O1 -g1"

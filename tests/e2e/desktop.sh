@@ -13,7 +13,8 @@ prop() { xprop -id "$1" "$2" 2> /dev/null; } # window, property
 has() { prop "$1" "$2" | grep -q -- "$3"; }   # window, property, word
 lacks() { ! has "$@"; }
 centre() { (read_geometry "$1"; echo "$((ORIGIN_X + WIDTH / 2)) $((ORIGIN_Y + HEIGHT / 2))"); }
-wait_for() { for _ in $(seq 60); do "$@" && return 0; sleep 0.05; done; return 1; }
+# Waits for a state, not a time: up to 30 s, which only a busy machine comes near.
+wait_for() { for _ in $(seq 600); do "$@" && return 0; sleep 0.05; done; return 1; }
 # The Motif hints hold flags, functions (minimize 0x8, maximize 0x10) and decorations (0x20, 0x40).
 asks_no_minimize_or_maximize() {
   local flags functions decorations
@@ -66,39 +67,43 @@ board_as_before() {
 expect "the restored board shows what it showed before" wait_for board_as_before
 
 # Maximized, the board follows the window: the cells grow to fit (square cells, 20 x 20 boxes).
+read_geometry "$main"
+normal="$ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT"
+geometry_is() { read_geometry "$main"; [ "$ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT" "$1" "$2" ]; } # = or !=, geometry
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 expect "maximized" wait_for has "$main" _NET_WM_STATE MAXIMIZED_HORZ
-sleep 0.5
+expect "maximized, the window grew" wait_for geometry_is != "$normal"
 read_geometry "$main"
 cell=$(( (WIDTH - BOARD_X) / 20 < (HEIGHT - BOARD_Y) / 20 ? (WIDTH - BOARD_X) / 20 : (HEIGHT - BOARD_Y) / 20 ))
-shoot "$work/max.png"
 expect "the board's cells grew with the window (cell $cell)" [ "$cell" -gt 20 ]
-expect "the last box's top border line is drawn, in blue" \
-  [ "$(board_pixel "$work/max.png" $((19 * (cell - 1) + cell / 2)) 1)" = "$BLUE" ]
-expect "the last box's right border line is drawn" \
-  [ "$(board_pixel "$work/max.png" $((20 * (cell - 1))) $((cell / 2)))" != "$BLACK" ]
+# The program draws the larger board once the window manager's new size reaches it.
+last_box_drawn() {
+  shoot "$work/max.png"
+  [ "$(board_pixel "$work/max.png" $((19 * (cell - 1) + cell / 2)) 1)" = "$BLUE" ] &&
+    [ "$(board_pixel "$work/max.png" $((20 * (cell - 1))) $((cell / 2)))" != "$BLACK" ]
+}
+expect "the last box's top border line is drawn in blue, and its right border line" wait_for last_box_drawn
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 expect "restored from maximized" wait_for lacks "$main" _NET_WM_STATE MAXIMIZED_HORZ
-sleep 0.3
-read_geometry "$main"
+expect "restored, the window has its size and place again" wait_for geometry_is = "$normal"
 
 # The About box from the system-menu stand-in (a right click on the panel; its last entry).
 click "$PANEL_X" "$PANEL_Y" 3
 keys Up Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name "$ABOUT_TITLE" | head -1)
+about=$(timeout 60 xdotool search --sync --onlyvisible --name "$ABOUT_TITLE" | head -1)
 expect "the About box opens" [ -n "$about" ]
 if [ -n "$about" ]; then
-  sleep 0.3
+  # The window manager sets the box's state once it has taken the box on.
+  expect "About box is modal" wait_for has "$about" _NET_WM_STATE MODAL
   expect "About box is a dialog" has "$about" _NET_WM_WINDOW_TYPE "= _NET_WM_WINDOW_TYPE_DIALOG"
   expect "About box is the main window's" has "$about" WM_TRANSIENT_FOR "$(printf '0x%x' "$main")"
-  expect "About box is modal" has "$about" _NET_WM_STATE MODAL
   for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
     expect "About box does not allow $action" lacks "$about" _NET_WM_ALLOWED_ACTIONS "_NET_WM_ACTION_$action\b"
   done
   # openbox offers Minimize to every dialog whatever it asks; the box asks for no
   # minimize or maximize function or button (Motif hints: flags, functions, decorations).
   expect "About box asks for no minimize or maximize" asks_no_minimize_or_maximize "$about"
-  expect "About box is centred on the main window" centred_on "$about" "$main"
+  expect "About box is centred on the main window" wait_for centred_on "$about" "$main"
   expect "About box has the keyboard" wait_for has_focus "$about"
   # A click on the main window while the box is open: the box takes the keyboard back, so
   # Escape still reaches it. (kwin declines the box's request to be the active window and
@@ -120,9 +125,9 @@ pointer_drags() { # menu entries to go down, dx, dy: the window's place and size
   click "$PANEL_X" "$PANEL_Y" 3
   keys $(printf 'Down %.0s' $(seq "$1")) Return
   xdotool mousemove_relative --sync "$2" "$3"
-  sleep 0.2
+  wait_for geometry_is != "$before" > /dev/null
   xdotool click 1
-  sleep 0.3
+  sleep 0.3 # the last moves of the drag, if any, before the place is read
   read_geometry "$main"
   echo "$before $ORIGIN_X $ORIGIN_Y $WIDTH $HEIGHT"
 }

@@ -67,7 +67,8 @@ start_window_manager() {
   esac
   WM_PID=$!
   local check
-  for _ in $(seq 200); do
+  # A busy machine can take tens of seconds to start a desktop's manager.
+  for _ in $(seq 1200); do
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | sed -n 's/.*window id # //p')
     [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK > /dev/null 2>&1 && wmctrl -m > /dev/null 2>&1 && return 0
     sleep 0.05
@@ -102,15 +103,15 @@ read_geometry() {
 start_game() {
   QT_QPA_PLATFORM=xcb "$TARNHOLD" > "${GAME_LOG:-/dev/null}" 2>&1 &
   GAME_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_TITLE" | head -1)
+  WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name "$WINDOW_TITLE" | head -1)
   [ -n "$WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
   read_geometry "$WINDOW"
   sleep 0.3
 }
 
-# Waits up to 5 s for the game to end: EXIT_STATUS is its exit status, or "running".
+# Waits up to 30 s for the game to end: EXIT_STATUS is its exit status, or "running".
 await_exit() {
-  for _ in $(seq 50); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$GAME_PID" 2> /dev/null || break; sleep 0.1; done
   if kill -0 "$GAME_PID" 2> /dev/null; then
     EXIT_STATUS=running
     return

@@ -198,6 +198,35 @@ TEST(EngineHard, BeatsPlayersItDoesNotModel)
     }
 }
 
+// The fight on 8 x 8 boxes, where the search cannot see the end of the safe lines and
+// steers by who must open the first chain, against the careful player (fixed seeds, each
+// side starting half the games): Hard wins every game under both rule sets, and by the
+// standard rules, where the count of safe lines decides who keeps control of the long
+// chains, by at least 190 boxes over six games (232 today). A fight that counts that parity
+// for the wrong player (136 boxes), weighs the largest chains as sacrifices instead of the
+// smallest (a game lost with AutoScore) or hands no two boxes back to keep control (two
+// games lost) falls short.
+TEST(EngineHard, WinsTheChainFightOnEightByEight)
+{
+    const struct {
+        Rules rules;
+        int games;
+        int leastMargin;
+    } rows[] = {{Rules::AutoScore, 12, 1}, {Rules::Standard, 6, 190}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rules == Rules::AutoScore ? "autoscore" : "standard");
+        int margin = 0;
+        for (int game = 0; game < row.games; ++game) {
+            const uint64_t seed = 100 + static_cast<uint64_t>(game);
+            const int net = game % 2 == 0 ? PlayRivals(8, 8, row.rules, Rival::Hard, Rival::Careful, seed)
+                                          : -PlayRivals(8, 8, row.rules, Rival::Careful, Rival::Hard, seed);
+            EXPECT_GT(net, 0) << "game " << game << (game % 2 == 0 ? ", Hard first" : ", the careful player first");
+            margin += net;
+        }
+        EXPECT_GE(margin, row.leastMargin);
+    }
+}
+
 // A choice told to stop gives no answer to take: the search of the last 24 lines and the
 // look at every line of the largest board return none once the flag is up, and the same
 // position unstopped gets its line.
