@@ -10,8 +10,11 @@
 //   handing back the last two boxes of a chain), and plays perfectly once at most
 //   CSolver::kMaxFreeLines lines are free, where of the lines that keep the best outcome
 //   it plays one worth most against an opponent who takes every box offered (standard
-//   rules), and of those the one its search prefers. Every part works within a bounded
-//   amount of work.
+//   rules), and of those the one its search prefers. With AutoScore, boxes left with three
+//   sides by a change of rules go to the opponent at the next move whatever it is: Hard
+//   plays the position after them, or leaves it to the opponent where it is worth less than
+//   nothing to its mover. Every part works within a bounded amount of work.
+// Every level answers every position that has a free line with a free line.
 #pragma once
 
 #include "engine/Position.h"

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -176,6 +178,43 @@ TEST(Computer, NoStaleMove)
             EXPECT_FALSE(board.IsSelectionHeld());
         });
     }
+}
+
+// A standard-rules game with many boxes on offer and no line that gives nothing, blue to
+// move: AutoScore switched on with Apply leaves those boxes with three sides, which any
+// line now hands to green. Hard still moves, and the game goes on.
+TEST(Computer, MovesWhereAutoScoreLeavesBoxesOnOffer)
+{
+    bool tried = false;
+    for (const bool blueStarts : {false, true}) {
+        RunGameDialog([&](CGameDlg& dialog) {
+            const CBoard& board = dialog.GetBoard();
+            SetCheck(dialog, IDC_AUTOSCORE, false);
+            NewGame(dialog, "8", "8", blueStarts);
+            std::vector<int> lines = FreeLines(board);
+            std::shuffle(lines.begin(), lines.end(), std::mt19937(26));
+            for (size_t k = 26; k < lines.size(); ++k)
+                Click(dialog, LineMiddle(board, lines[k]));
+            // Every claim that wins nothing passes the turn: one of the two starts leaves blue to move.
+            if (board.GetCurrentPlayer() != 2)
+                return;
+            tried = true;
+            ASSERT_EQ(FreeLines(board).size(), 26u);
+            SetCheck(dialog, IDC_AUTOSCORE, true);
+            ClickControl(dialog, IDC_APPLY);
+            ChooseBluePlayer(dialog, kHard);
+            ASSERT_TRUE(RunUntil([&] { return FreeLines(board).size() < 26; })) << "the computer moved";
+            // The game goes on to its end, the computer answering each claim of green's.
+            for (int move = 0; move < 64 && !board.IsGameOver(); ++move) {
+                if (board.GetCurrentPlayer() == 1)
+                    Click(dialog, LineMiddle(board, FreeLines(board).front()));
+                else
+                    ASSERT_TRUE(RunUntil([&] { return board.GetCurrentPlayer() == 1 || board.IsGameOver(); })) << "blue moved";
+            }
+            EXPECT_TRUE(board.IsGameOver());
+        });
+    }
+    EXPECT_TRUE(tried);
 }
 
 // Closing the window while the computer thinks ends the dialog at once and cleanly.

@@ -1,10 +1,13 @@
 // The command-line engine: each command a line, each answer a line, bad input answered
 // "error" and a reason while the program reads on.
+#include "engine/Position.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -164,4 +167,32 @@ TEST(EngineCommands, PlaysWholeGamesAtTheLimits)
     const std::string large = RunEngine("position 1000 1000 autoscore blue 500,500-501,500\ngo hard 3\ngo easy\n");
     EXPECT_EQ(std::count(large.begin(), large.end(), '\n'), 2) << large;
     EXPECT_EQ(large.rfind("move ", 0), 0u) << large;
+}
+
+// Scattered positions with many boxes of three sides (every inner line claimed but 26, at
+// random, without the rules), 8 x 8 and 1000 x 1000, both rule sets: every level answers
+// with one of the free lines.
+TEST(EngineCommands, AnswersScatteredPositionsWithAFreeLine)
+{
+    std::mt19937 random(26);
+    for (const int n : {8, 1000})
+        for (const char* rules : {"autoscore", "standard"}) {
+            SCOPED_TRACE(std::to_string(n) + " " + rules);
+            const CPosition board(n, n, Rules::Standard, 1);
+            std::vector<int> lines = board.FreeLines();
+            std::shuffle(lines.begin(), lines.end(), random);
+            std::string input = "position " + std::to_string(n) + " " + std::to_string(n) + " " + rules + " green";
+            for (size_t k = 26; k < lines.size(); ++k)
+                input += " " + LineText(board, lines[k]);
+            input += "\ngo easy 3\ngo medium 3\ngo hard 3\n";
+            std::istringstream said(RunEngine(input));
+            int answers = 0;
+            for (std::string answer; std::getline(said, answer); ++answers) {
+                ASSERT_EQ(answer.rfind("move ", 0), 0u) << answer;
+                const auto free = std::find_if(lines.begin(), lines.begin() + 26,
+                                               [&](int line) { return LineText(board, line) == answer.substr(5); });
+                EXPECT_NE(free, lines.begin() + 26) << answer << " is not free";
+            }
+            EXPECT_EQ(answers, 3);
+        }
 }

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -225,6 +227,63 @@ TEST(EngineHard, WinsTheChainFightOnEightByEight)
         }
         EXPECT_GE(margin, row.leastMargin);
     }
+}
+
+// Every inner line claimed but `free` scattered at random, set up without the rules: many
+// boxes are left with three sides, and no line is safe.
+CPosition Scattered(int n, Rules rules, int free, std::mt19937& random)
+{
+    CPosition position(n, n, rules, 1);
+    std::vector<int> lines = position.FreeLines();
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (size_t k = static_cast<size_t>(free); k < lines.size(); ++k)
+        position.SetClaimed(lines[k]);
+    return position;
+}
+
+// Every level answers every position that has a free line with a free line, whatever its
+// boxes of three sides: scattered positions of 8 x 8 and 1000 x 1000, both rule sets, with
+// AutoScore the boxes left by the other rules (the window's Apply makes such a game).
+TEST(EngineLevels, AnswerEveryPositionThatHasAFreeLine)
+{
+    std::mt19937 random(47);
+    for (const int n : {8, 1000})
+        for (const Rules rules : {Rules::AutoScore, Rules::Standard})
+            for (const int free : {1, 5, 26, 40}) {
+                const CPosition position = Scattered(n, rules, free, random);
+                for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+                    SCOPED_TRACE(std::to_string(n) + (rules == Rules::AutoScore ? " autoscore, " : " standard, ") +
+                                 std::to_string(free) + " free, level " + std::to_string(static_cast<int>(level)));
+                    const int line = ChooseLine(position, level, 3);
+                    ASSERT_GE(line, 0);
+                    ASSERT_LT(line, position.LineCount());
+                    EXPECT_FALSE(position.IsClaimed(line));
+                }
+            }
+}
+
+// With AutoScore, boxes of three sides left from the other rules go to the opponent at the
+// next move, whatever it is: Hard's line keeps the exact value of such positions, where it
+// moves in what is left after them and where it leaves that to the opponent (4 x 4 and 5 x 5
+// with 12 to 24 free lines).
+TEST(EngineHard, KeepsTheValueWhereBoxesOfThreeSidesAreLeftOver)
+{
+    std::mt19937 random(48);
+    int handedOver = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int n = 4 + round % 2;
+        const CPosition position = Scattered(n, Rules::AutoScore, 12 + static_cast<int>(random() % 13), random);
+        SCOPED_TRACE(std::to_string(round));
+        CSolver solver(position);
+        const int line = ChooseLine(position, Level::Hard, 3);
+        EXPECT_EQ(solver.ValueAfter(line), solver.Value());
+        int boxes[2];
+        bool threeSided = false;
+        for (int k = 0, count = position.BoxesOfLine(line, boxes); k < count; ++k)
+            threeSided = threeSided || position.ClaimedSides(boxes[k]) == 3;
+        handedOver += threeSided ? 1 : 0;
+    }
+    EXPECT_GE(handedOver, 3) << "positions where a side of a box of three sides is the line";
 }
 
 // A choice told to stop gives no answer to take: the search of the last 24 lines and the
