@@ -74,6 +74,26 @@ std::string ClaimBy(const CBoard& board, const ClaimResult& claim, const std::st
     return said;
 }
 
+// "green's line from dot 2, 1 to dot 2, 2 and blue's box": a claim and the boxes it won.
+std::string ClaimWords(const CBoard& board, const ClaimResult& claim)
+{
+    std::string said = std::string(Player(claim.owner).owner) + " line " + LineBetween(board, claim.line);
+    for (int player = 1; player <= 2; ++player) {
+        const int won = claim.boxesWon[player];
+        if (won > 0)
+            said += std::string(" and ") + Player(player).owner + " " + (won == 1 ? std::string("box") : Boxes(won));
+    }
+    return said;
+}
+
+std::string ClaimsWords(const CBoard& board, const std::vector<ClaimResult>& claims)
+{
+    std::string said;
+    for (const ClaimResult& claim : claims)
+        said += (said.empty() ? "" : "; ") + ClaimWords(board, claim);
+    return said;
+}
+
 // "the box below dot 2, 1": a box of the engine's position, by the dot at its top left.
 std::string BoxBelow(const CPosition& position, int box)
 {
@@ -258,4 +278,24 @@ std::string DescribeScoreBox(int player)
 std::string DescribeMark(int player)
 {
     return std::string(Player(player).name) + " " + Player(player).mark;
+}
+
+std::string DescribeTakeBack(const CBoard& board, const std::vector<ClaimResult>& claims)
+{
+    return "Took back " + ClaimsWords(board, claims) + ". " + DescribeTurn(board);
+}
+
+std::string DescribeRedo(const CBoard& board, const std::vector<ClaimResult>& claims)
+{
+    return "Claimed again: " + ClaimsWords(board, claims) + ". " + DescribeTurn(board);
+}
+
+std::string DescribeNothingToTakeBack()
+{
+    return "Nothing to take back.";
+}
+
+std::string DescribeNothingToRedo()
+{
+    return "Nothing to claim again.";
 }

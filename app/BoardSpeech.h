@@ -8,6 +8,7 @@
 #include "engine/Analysis.h"
 
 #include <string>
+#include <vector>
 
 // "Board, 20 by 20 boxes".
 std::string DescribeBoard(const CBoard& board);
@@ -31,6 +32,16 @@ std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
 std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim);
 // Why Space or Enter claimed nothing while the computer is to move.
 std::string DescribeComputerToMove(const CBoard& board);
+// What taking claims back undid, the last claim first, with the turn after it: "Took back
+// green's line from dot 2, 1 to dot 2, 2 and blue's box. Green to move. Green 0, Blue 0."
+// (several: "Took back blue's line from dot 3, 1 to dot 3, 2; green's line from ...")
+std::string DescribeTakeBack(const CBoard& board, const std::vector<ClaimResult>& claims);
+// What claiming again did, in the order claimed, with the turn after it: "Claimed again:
+// green's line from dot 2, 1 to dot 2, 2 and blue's box. Blue to move. Green 0, Blue 1."
+std::string DescribeRedo(const CBoard& board, const std::vector<ClaimResult>& claims);
+// Why take back or redo did nothing: "Nothing to take back." or "Nothing to claim again."
+std::string DescribeNothingToTakeBack();
+std::string DescribeNothingToRedo();
 // The line the hint picked and what it does: "Hint: the line from dot 3, 4 to dot 3, 5. It
 // gives nothing away." (or "It takes 1 box.", "It hands over 2 boxes; every other line
 // hands over more.", "...; no line hands over fewer.", "...; the lines that hand over fewer

@@ -7,9 +7,15 @@ CComputerTurn::CComputerTurn(CWnd* window, CBoard& board, UINT chosenMessage, UI
 {
 }
 
+void CComputerTurn::SetLevel(int player, std::optional<Level> level)
+{
+    if (player >= 1 && player <= 2)
+        m_levels[player] = level;
+}
+
 bool CComputerTurn::IsToMove() const
 {
-    return m_level.has_value() && m_board.GetCurrentPlayer() == 2 && !m_board.IsGameOver();
+    return IsComputer(m_board.GetCurrentPlayer()) && !m_board.IsGameOver();
 }
 
 void CComputerTurn::GameChanged(uint64_t seed)
@@ -81,5 +87,5 @@ void CComputerTurn::Start()
     if (m_nPaused != 0 || !IsToMove())
         return;
     m_state = State::Thinking;
-    m_player.Think(m_board, *m_level, m_nSeed);
+    m_player.Think(m_board, *m_levels[m_board.GetCurrentPlayer()], m_nSeed);
 }

@@ -1,7 +1,8 @@
 // The computer's turn in a window, whole: it alone starts the computer's choice, shows the
-// chosen line, claims it and drops it. The window tells it what happened (the game or who
-// plays blue changed, the window was minimized or restored, the About box opened or
-// closed, the window closes) and hands it the two messages it asked for.
+// chosen line, claims it and drops it, for whichever colour the computer plays (both, and
+// the game plays itself). The window tells it what happened (the game or who plays a
+// colour changed, the window was minimized or restored, the About box opened or closed,
+// the window closes) and hands it the two messages it asked for.
 //
 //   Idle ──(the computer is to move)──> Thinking ──(its line comes)──> Showing
 //     ^                                    │                              │
@@ -30,8 +31,10 @@ public:
     // Why the game waits: either keeps it waiting until both are over.
     enum PauseReason : unsigned { kMinimized = 1, kAboutBox = 2 };
 
-    // Who plays blue: a level of the computer, or a person.
-    void SetLevel(std::optional<Level> level) { m_level = level; }
+    // Who plays a colour (1 green, 2 blue): a level of the computer, or a person.
+    void SetLevel(int player, std::optional<Level> level);
+    // Whether the computer plays a colour.
+    bool IsComputer(int player) const { return player >= 1 && player <= 2 && m_levels[player].has_value(); }
     // The game (or who plays it, or its rules) may have changed: whatever move was in
     // progress is dropped, and the computer starts on its move if it is to move, choosing
     // by `seed`; else the selection goes back to the person.
@@ -60,7 +63,7 @@ private:
     CBoard& m_board;
     UINT_PTR m_nTimerId;
     CComputerPlayer m_player;
-    std::optional<Level> m_level;
+    std::optional<Level> m_levels[3]; // by player; 0 is nobody
     uint64_t m_nSeed = 0;
     State m_state = State::Idle;
     unsigned m_nPaused = 0; // PauseReason bits

@@ -10,6 +10,7 @@
 
 #include <iterator>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -19,13 +20,24 @@ constexpr UINT WM_COMPUTER_CHOSE = WM_APP + 1;
 constexpr UINT WM_HINT_CHOSE = WM_APP + 2;
 constexpr UINT_PTR kComputerLineTimer = 1;
 
-// The blue player's list, in its order: each entry's text and the computer's level, if the computer plays.
-struct BluePlayerEntry {
+// Each player's list, in its order: each entry's text and the computer's level, if the computer plays.
+struct PlayerEntry {
     int text;
     std::optional<Level> computer;
 };
-constexpr BluePlayerEntry kBluePlayers[] = {
-    {IDS_BLUE_PERSON, std::nullopt}, {IDS_BLUE_EASY, Level::Easy}, {IDS_BLUE_MEDIUM, Level::Medium}, {IDS_BLUE_HARD, Level::Hard}};
+constexpr PlayerEntry kPlayerEntries[] = {{IDS_PLAYER_PERSON, std::nullopt},
+                                          {IDS_PLAYER_EASY, Level::Easy},
+                                          {IDS_PLAYER_MEDIUM, Level::Medium},
+                                          {IDS_PLAYER_HARD, Level::Hard}};
+
+// The score boxes' font, from the dialog's design.
+constexpr int kScorePoints = 20;
+constexpr const char* kScoreFace = "Tahoma";
+// The first game: 20 x 20 boxes of 20 x 20 layout pixels, drawn with a pen 2 wide, green first.
+constexpr int kFirstColumns = 20, kFirstRows = 20;
+constexpr int kFirstCellWidth = 20, kFirstCellHeight = 20;
+constexpr int kFirstPenWidth = 2;
+constexpr int kFirstStartPlayer = 1;
 
 uint64_t NewGameSeed()
 {
@@ -49,7 +61,11 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_NOTIFY(NM_SETFOCUS, IDC_BOARD, &CGameDlg::OnBoardSetFocus)
     ON_NOTIFY(NM_KILLFOCUS, IDC_BOARD, &CGameDlg::OnBoardKillFocus)
     ON_NOTIFY(NM_KEYDOWN, IDC_BOARD, &CGameDlg::OnBoardKeyDown)
+    ON_CBN_SELCHANGE(IDC_GREEN_PLAYER, &CGameDlg::OnGreenPlayerChange)
     ON_CBN_SELCHANGE(IDC_BLUE_PLAYER, &CGameDlg::OnBluePlayerChange)
+    ON_BN_CLICKED(IDC_TAKE_BACK, &CGameDlg::OnTakeBack)
+    ON_COMMAND(ID_EDIT_UNDO, &CGameDlg::OnTakeBack)
+    ON_COMMAND(ID_EDIT_REDO, &CGameDlg::OnRedo)
     ON_MESSAGE(WM_COMPUTER_CHOSE, &CGameDlg::OnComputerChose)
     ON_MESSAGE(WM_HINT_CHOSE, &CGameDlg::OnHintChose)
     ON_WM_TIMER()
@@ -68,7 +84,9 @@ void CGameDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCORE2, m_editScore2);
     DDX_Control(pDX, IDC_SCORE1, m_editScore1);
+    DDX_Control(pDX, IDC_GREEN_PLAYER, m_comboGreenPlayer);
     DDX_Control(pDX, IDC_BLUE_PLAYER, m_comboBluePlayer);
+    DDX_Control(pDX, IDC_TAKE_BACK, m_buttonTakeBack);
     DDX_Control(pDX, IDC_BOARD, m_boardArea);
 }
 
@@ -86,8 +104,8 @@ BOOL CGameDlg::OnInitDialog()
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    m_editScore1.SetPointFont(20, "Tahoma");
-    m_editScore2.SetPointFont(20, "Tahoma");
+    m_editScore1.SetPointFont(kScorePoints, kScoreFace);
+    m_editScore2.SetPointFont(kScorePoints, kScoreFace);
     // What a listener hears of the panel: the edit boxes by their labels, the score boxes
     // and the marks beside them by their players.
     AfxLinkLabel(this, kColumnsLabelItem, IDC_COLUMNS);
@@ -97,15 +115,23 @@ BOOL CGameDlg::OnInitDialog()
     m_editScore2.SetAccessibleName(DescribeScoreBox(2).c_str());
     AfxSetItemAccessibleName(this, kGreenIconItem, DescribeMark(1).c_str());
     AfxSetItemAccessibleName(this, kBlueCrossItem, DescribeMark(2).c_str());
-    for (const BluePlayerEntry& entry : kBluePlayers) {
-        std::string text;
-        AfxLoadString(static_cast<UINT>(entry.text), text);
-        m_comboBluePlayer.AddString(text.c_str());
+    for (const int player : {1, 2}) {
+        for (const PlayerEntry& entry : kPlayerEntries) {
+            std::string text;
+            AfxLoadString(static_cast<UINT>(entry.text), text);
+            PlayerList(player).AddString(text.c_str());
+        }
+        PlayerList(player).SetCurSel(0);
     }
-    m_comboBluePlayer.SetCurSel(0);
-    m_board.Setup(this, 20, 20, 20, 20, kBoardOriginX, kBoardOriginY, 2, 1);
+    // Take back and claim again, from the board and every control but a text box being typed in.
+    AfxAddAccelerator(this, FCONTROL, 'Z', ID_EDIT_UNDO);
+    AfxAddAccelerator(this, FCONTROL | FSHIFT, 'Z', ID_EDIT_REDO);
+    AfxAddAccelerator(this, FCONTROL, 'Y', ID_EDIT_REDO);
+    m_board.Setup(this, kFirstColumns, kFirstRows, kFirstCellWidth, kFirstCellHeight, kBoardOriginX, kBoardOriginY,
+                  kFirstPenWidth, kFirstStartPlayer);
     PlaceBoardArea();
     UpdateControls();
+    UpdateTakeBack();
     // The board's item is named before the board first takes the focus.
     SayOnBoard(DescribeCursor(m_board));
     return TRUE;
@@ -160,15 +186,15 @@ void CGameDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
     Default();
 }
 
-void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
+void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
 {
-    const ClaimResult claim = m_board.ClaimHovered(point.x, point.y);
-    UpdateScores();
-    // A listener on the board hears a claim made with the mouse too.
-    if (claim.Claimed()) {
-        SayOnBoard(DescribeClaim(m_board, claim));
-        GameChanged();
-    }
+    const ClaimResult claim = m_board.ClaimHovered();
+    // A listener on the board hears a claim made with the mouse too. A click writes the
+    // scores whether it claimed or not.
+    if (claim.Claimed())
+        AfterClaims(DescribeClaim(m_board, claim), Heard::OnBoard);
+    else
+        UpdateScores();
     Default();
 }
 
@@ -225,6 +251,7 @@ void CGameDlg::OnStartNewGame()
     SayOnBoard(DescribeCursor(m_board));
     AfxAnnounce(this, DescribeNewGame(m_board, started).c_str());
     GameChanged();
+    UpdateTakeBack();
 }
 
 void CGameDlg::OnBoardSetFocus(NMHDR* /*header*/, LRESULT* /*result*/)
@@ -246,11 +273,11 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
             SayOnBoard(DescribeComputerToMove(m_board));
             return;
         }
-        const ClaimResult claim = m_board.ClaimHovered(0, 0);
-        UpdateScores();
-        SayOnBoard(claim.Claimed() ? DescribeClaim(m_board, claim) : DescribeNoClaim(m_board));
+        const ClaimResult claim = m_board.ClaimHovered();
         if (claim.Claimed())
-            GameChanged();
+            AfterClaims(DescribeClaim(m_board, claim), Heard::OnBoard);
+        else
+            SayOnBoard(DescribeNoClaim(m_board));
         return;
     }
     if (key == 'H') {
@@ -268,15 +295,64 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
     SayOnBoard(m_board.GetCursorDot() == before ? DescribeEdge(m_board) : DescribeCursor(m_board));
 }
 
-void CGameDlg::OnBluePlayerChange()
+void CGameDlg::OnPlayerChange(int player)
 {
-    const int entry = m_comboBluePlayer.GetCurSel();
-    if (entry == m_nBluePlayer || entry < 0 || entry >= static_cast<int>(std::size(kBluePlayers)))
+    const int entry = PlayerList(player).GetCurSel();
+    if (entry == m_nPlayerEntry[player] || entry < 0 || entry >= static_cast<int>(std::size(kPlayerEntries)))
         return;
-    m_nBluePlayer = entry;
-    m_turn.SetLevel(kBluePlayers[entry].computer);
-    AfxAnnounce(this, DescribePlayerChoice(2, m_comboBluePlayer.GetWindowText()).c_str());
+    m_nPlayerEntry[player] = entry;
+    m_turn.SetLevel(player, kPlayerEntries[entry].computer);
+    AfxAnnounce(this, DescribePlayerChoice(player, PlayerList(player).GetWindowText()).c_str());
     GameChanged();
+    UpdateTakeBack();
+}
+
+CComboBox& CGameDlg::PlayerList(int player)
+{
+    return player == 1 ? m_comboGreenPlayer : m_comboBluePlayer;
+}
+
+int CGameDlg::ClaimsToTakeBack() const
+{
+    for (int k = 0; k < m_board.GetClaimCount(); ++k)
+        if (!m_turn.IsComputer(m_board.GetClaimPlayer(k)))
+            return k + 1;
+    return 0;
+}
+
+int CGameDlg::ClaimsToRedo() const
+{
+    const int count = m_board.GetTakenBackCount();
+    int claims = count > 0 ? 1 : 0;
+    while (claims < count && m_turn.IsComputer(m_board.GetTakenBackPlayer(claims)))
+        ++claims;
+    return claims;
+}
+
+void CGameDlg::OnTakeBack()
+{
+    const int count = ClaimsToTakeBack();
+    if (count == 0) {
+        Say(DescribeNothingToTakeBack(), HeardWhereTheKeyboardIs());
+        return;
+    }
+    std::vector<ClaimResult> taken;
+    for (int k = 0; k < count; ++k)
+        taken.push_back(m_board.TakeBack());
+    AfterClaims(DescribeTakeBack(m_board, taken), HeardWhereTheKeyboardIs());
+}
+
+void CGameDlg::OnRedo()
+{
+    const int count = ClaimsToRedo();
+    if (count == 0) {
+        Say(DescribeNothingToRedo(), HeardWhereTheKeyboardIs());
+        return;
+    }
+    std::vector<ClaimResult> claimed;
+    for (int k = 0; k < count; ++k)
+        claimed.push_back(m_board.Redo());
+    AfterClaims(DescribeRedo(m_board, claimed), HeardWhereTheKeyboardIs());
 }
 
 LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
@@ -311,16 +387,42 @@ void CGameDlg::OnTimer(UINT_PTR id)
     ClaimResult claim;
     if (!m_turn.OnTimer(id, claim))
         return;
-    UpdateScores();
     if (claim.Claimed())
-        AfxAnnounce(this, DescribeComputerClaim(m_board, claim).c_str());
+        AfterClaims(DescribeComputerClaim(m_board, claim), Heard::Announced);
+    else
+        GameChanged();
+}
+
+void CGameDlg::AfterClaims(const std::string& said, Heard heard)
+{
+    UpdateScores();
+    Say(said, heard);
     GameChanged();
+    UpdateTakeBack();
 }
 
 void CGameDlg::GameChanged()
 {
     m_hint.Stop(); // asked for a game that has changed since
     m_turn.GameChanged(m_nGameSeed);
+}
+
+void CGameDlg::UpdateTakeBack()
+{
+    m_buttonTakeBack.EnableWindow(ClaimsToTakeBack() > 0);
+}
+
+CGameDlg::Heard CGameDlg::HeardWhereTheKeyboardIs() const
+{
+    return m_board.IsFocusMarkShown() ? Heard::OnBoard : Heard::Announced;
+}
+
+void CGameDlg::Say(const std::string& said, Heard heard)
+{
+    if (heard == Heard::OnBoard)
+        SayOnBoard(said);
+    else
+        AfxAnnounce(this, said.c_str());
 }
 
 void CGameDlg::UpdateControls()

@@ -47,9 +47,19 @@ protected:
     void OnBoardSetFocus(NMHDR* header, LRESULT* result);
     void OnBoardKillFocus(NMHDR* header, LRESULT* result);
     void OnBoardKeyDown(NMHDR* header, LRESULT* result);
-    // Who plays blue: the computer takes over at once when it is blue's move. A listener
-    // hears the choice (a screen reader may say nothing of a closed list's new entry).
-    void OnBluePlayerChange();
+    // Who plays a colour: the computer takes over at once when it is that colour's move, a
+    // person at once too (the computer's move in progress is dropped). A listener hears the
+    // choice (a screen reader may say nothing of a closed list's new entry).
+    void OnGreenPlayerChange() { OnPlayerChange(1); }
+    void OnBluePlayerChange() { OnPlayerChange(2); }
+    void OnPlayerChange(int player);
+    // "Take back" and Ctrl+Z: the last claim taken back with all it did; against the
+    // computer, every claim back to and including the person's last, so that the person is
+    // to move again (the computer's move in progress is dropped, and it moves again only
+    // once the person has claimed). Ctrl+Shift+Z and Ctrl+Y claim again what one take
+    // back took, until a new claim is made.
+    void OnTakeBack();
+    void OnRedo();
     // The computer's line has come (wParam: its ticket): the turn shows it, then claims it
     // at its timer, and the dialog shows and says what the claim did.
     LRESULT OnComputerChose(WPARAM ticket, LPARAM);
@@ -59,9 +69,24 @@ protected:
     void AskForHint();
     LRESULT OnHintChose(WPARAM ticket, LPARAM);
     void OnTimer(UINT_PTR id);
+    // Where a listener hears what the dialog says: on the board's item, or announced.
+    enum class Heard { OnBoard, Announced };
+    // After every claim, take back or redo, whoever made it: the scores, what a listener
+    // hears, the computer's turn and the hint, and whether there is anything to take back,
+    // in that order.
+    void AfterClaims(const std::string& said, Heard heard);
     // After anything that may have changed the game or the turn: the computer's turn goes
     // on from the game as it is now, and no hint asked before lands.
     void GameChanged();
+    // "Take back" is enabled exactly while there is something to take back.
+    void UpdateTakeBack();
+    // How many claims take back and redo would take back or claim again now.
+    int ClaimsToTakeBack() const;
+    int ClaimsToRedo() const;
+    // On the board while it has the keyboard, else announced.
+    Heard HeardWhereTheKeyboardIs() const;
+    void Say(const std::string& said, Heard heard);
+    CComboBox& PlayerList(int player);
     // Every panel control from the board, then the scores.
     void UpdateControls();
     // The scores into the score boxes, and whose turn it is and the scores to a listener.
@@ -76,12 +101,14 @@ protected:
 private:
     CScoreEdit m_editScore2;
     CScoreEdit m_editScore1;
+    CComboBox m_comboGreenPlayer;
     CComboBox m_comboBluePlayer;
+    CWnd m_buttonTakeBack;
     CWnd m_boardArea;
     CBoard m_board;
     CComputerTurn m_turn;     // the computer's moves, whole
     CComputerPlayer m_hint;   // chooses as "Computer, hard" for the hint; stopped when the game changes
-    int m_nBluePlayer = 0;    // the entry of the blue player's list in force: 0 a person
+    int m_nPlayerEntry[3] = {0, 0, 0}; // by player: the entry of its list in force, 0 a person
     uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;
 };

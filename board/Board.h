@@ -22,6 +22,7 @@
 #include "board/BoardLine.h"
 #include "board/BoxCell.h"
 #include "board/BoxWorklist.h"
+#include "board/ClaimRecord.h"
 #include "board/CellGrid.h"
 #include "board/LineFinder.h"
 #include "platform/Brush.h"
@@ -156,9 +157,8 @@ public:
     // it does: drawing, AutoScore's chain, marks, scores and turn. A claimed line or an
     // index outside the table changes nothing. The selection stays where it is.
     ClaimResult ClaimLine(int line);
-    // Claims the selected line through ClaimLine, unless the selection is held. The press
-    // position is passed on by the window and not used.
-    ClaimResult ClaimHovered(int x, int y);
+    // Claims the selected line through ClaimLine, unless the selection is held.
+    ClaimResult ClaimHovered();
     int SwitchPlayer();
     int CountSides(int column, int row) const;
     int CountSides(int boxIndex) const;
@@ -166,6 +166,25 @@ public:
     void RunAutoScore();
     // Gives the border lines their owners, alternately, and draws each one.
     void ClaimBorder();
+
+    // --- History (board/) ---
+    // Every claim of the game is kept from its first on: it can be taken back with all it
+    // did, and claimed again until a new claim is made. A new game starts a new history.
+    // How many claims can be taken back, and how many claimed again.
+    int GetClaimCount() const { return static_cast<int>(m_claims.size()); }
+    int GetTakenBackCount() const { return static_cast<int>(m_takenBack.size()); }
+    // Who made the claim `fromLast` before the last (0: the last), or who made the one that
+    // would be claimed again `fromLast` after the next; 0 where there is none.
+    int GetClaimPlayer(int fromLast) const;
+    int GetTakenBackPlayer(int fromLast) const;
+    // Takes the last claim back: the lines and boxes it gave owners are free again, the
+    // scores and the turn are those before it, and the board is drawn again. Returns what
+    // the claim had done (its line, who made it, the boxes each player had won by it), or
+    // nothing when no claim is left. The rules in force stay as they are.
+    ClaimResult TakeBack();
+    // Claims the last claim taken back again, under the rule it was first made by
+    // (AutoScore on or off then, whatever it is now), as ClaimLine does.
+    ClaimResult Redo();
 
     // --- The computer's turn (board/) ---
     // While the selection is held (the computer is to move), the pointer and the keyboard
@@ -204,6 +223,9 @@ public:
     void DrawLine(const BoardLine& line);
     void MarkBox(int column, int row, int owner);
     void DrawHoverLine(CDC* paint, int index);
+    // Draws the game anew into the back buffer (grid, claimed lines, marks) and
+    // invalidates the board: after claims were taken back.
+    void RedrawGame();
     // The keyboard cursor's mark on the paint surface, over the picture like the hover line.
     void DrawFocusMark(CDC* paint);
     void Paint(CDC* paint);
@@ -249,6 +271,13 @@ private:
     void ForEachBoxLinking(const BoardLine* line, int boxIndex, Visit visit) const;
     void NoteClaimedLine(const BoardLine* line, int boxIndex);
     void WinBox(int boxIndex, int player);
+    // A line given an owner by the claim in progress, kept in its record.
+    void RecordLine(const BoardLine* line);
+    // ClaimLine without ending what could be claimed again.
+    ClaimResult Claim(int line);
+    void ForgetHistory();
+    // Every line and mark of the game into the back buffer (after the grid).
+    void DrawClaims();
 
     // Repaint helpers (render/): what a change asks the owner window to bring up to date,
     // always without erasing. The screen then equals a full repaint of the board.
@@ -309,6 +338,9 @@ private:
     CLineFinder m_finder;               // end points -> index, while a build runs
     bool m_bRegularTable = false;       // every entry written, each by a box that links it
     CRect m_hitReach[4];                // per side slot, where a box's side region reaches, relative to its top-left corner
+    std::vector<ClaimRecord> m_claims;    // the game's claims, oldest first
+    std::vector<ClaimRecord> m_takenBack; // claims taken back, the next to claim again last
+    ClaimRecord* m_pRecording = nullptr;  // the record of the claim in progress
     CBoxWorklist m_pendingBoxes;        // boxes that may have three or four claimed sides and no owner
     std::vector<CRect> m_drawn;         // board pixels drawn since the last repaint request
 

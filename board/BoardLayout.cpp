@@ -80,6 +80,7 @@ bool CBoard::BuildNewGame(int columns, int rows)
     m_pLineBox = std::move(lineBox);
     m_grid.Swap(grid);
     m_pendingBoxes = std::move(pending);
+    ForgetHistory();
     m_nCurrentPlayer = m_nStartPlayer;
     // The keyboard cursor starts every game on the top-left dot.
     m_cursor = BoardDot();

@@ -115,7 +115,7 @@ void CBoard::ShowFocusMark(bool shown)
         InvalidateFocusMark();
 }
 
-ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
+ClaimResult CBoard::ClaimHovered()
 {
     if (m_bSelectionHeld)
         return ClaimResult();
@@ -124,6 +124,14 @@ ClaimResult CBoard::ClaimHovered(int /*x*/, int /*y*/)
 
 ClaimResult CBoard::ClaimLine(int index)
 {
+    const ClaimResult result = Claim(index);
+    if (result.Claimed())
+        m_takenBack.clear();
+    return result;
+}
+
+ClaimResult CBoard::Claim(int index)
+{
     ClaimResult result;
     if (index < 0 || index >= m_nLineCount || m_pLines[index].owner > 0)
         return result;
@@ -131,13 +139,24 @@ ClaimResult CBoard::ClaimLine(int index)
     result.line = index;
     result.owner = m_nCurrentPlayer;
     const int scoresBefore[2] = {m_nScores[0], m_nScores[1]};
+    ClaimRecord record;
+    record.line = index;
+    record.player = m_nCurrentPlayer;
+    record.autoScore = m_bAutoScore;
+    record.scores[0] = m_nScores[0];
+    record.scores[1] = m_nScores[1];
+    record.pending = m_pendingBoxes.Boxes();
+    m_pRecording = &record;
     line.owner = m_nCurrentPlayer;
+    RecordLine(&line);
     DrawLine(line);
     NoteClaimedLine(&line, m_pLineBox[index]);
     if (m_bAutoScore)
         RunAutoScore();
     else
         ScoreCompletedBoxes();
+    m_pRecording = nullptr;
+    m_claims.push_back(std::move(record));
     InvalidateDrawn();
     SwitchPlayer();
     // A free selected line shows the colour of the player to move, who may have changed.
@@ -204,6 +223,7 @@ void CBoard::RunAutoScore()
             if (side->owner != 0)
                 continue;
             side->owner = opponent;
+            RecordLine(side);
             DrawLine(*side);
             WinBox(index, opponent);
             anyCompleted = true;
@@ -283,8 +303,16 @@ void CBoard::NoteClaimedLine(const BoardLine* line, int boxIndex)
         ForEachBoxLinking(line, boxIndex, [this](int box) { m_pendingBoxes.Add(box); });
 }
 
+void CBoard::RecordLine(const BoardLine* line)
+{
+    if (m_pRecording != nullptr)
+        m_pRecording->lines.push_back(IndexOf(line));
+}
+
 void CBoard::WinBox(int boxIndex, int player)
 {
+    if (m_pRecording != nullptr)
+        m_pRecording->boxes.push_back(boxIndex);
     m_grid.At(boxIndex).owner = player;
     MarkBox(m_grid.ColumnOf(boxIndex), m_grid.RowOf(boxIndex), player);
     ++m_nScores[player - 1];

@@ -14,6 +14,8 @@ public:
     bool Reset(int boxes);
     // Boxes beyond the grid of the last Reset are ignored.
     void Add(int box);
+    // Lets go of every box held.
+    void Clear() { Take(); }
     const std::vector<int>& Boxes() const { return m_boxes; }
     // Every box held, lowest index first; the list is empty afterwards.
     std::vector<int> Take();

@@ -13,6 +13,10 @@ void AfxSetItemAccessibleName(CWnd* dialog, int item, const char* name);
 // as a notification: a screen reader speaks it wherever the keyboard is, and its focus
 // stays on the control under the keyboard.
 void AfxAnnounce(CWnd* dialog, const char* text);
+// A key (a virtual key, with FCONTROL and FSHIFT as held) that sends the dialog a command
+// wherever its keyboard is, unless the control there takes that key itself (an editable
+// text box keeps Ctrl+Z for its own undo).
+void AfxAddAccelerator(CWnd* dialog, UINT held, int key, UINT command);
 
 class CDialog : public CWnd {
 public:

@@ -62,6 +62,12 @@ constexpr UINT SC_RESTORE = 0xF120;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr UINT ID_HELP = 0xE146;
+// The edit menu's undo and redo commands, sent by their keys where a dialog asks for them.
+constexpr UINT ID_EDIT_UNDO = 0xE12B;
+constexpr UINT ID_EDIT_REDO = 0xE12C;
+// An accelerator's keys held with its key.
+constexpr UINT FSHIFT = 0x04;
+constexpr UINT FCONTROL = 0x08;
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT CBN_SELCHANGE = 1; // the user chose another entry of a combo box
 

@@ -47,6 +47,8 @@ public:
     BOOL IsIconic() const;
     std::string GetWindowText() const;
     void SetWindowText(const char* text);
+    // Whether the window takes input; a disabled control shows so and is passed by Tab.
+    void EnableWindow(BOOL enable);
     HICON SetIcon(HICON icon, BOOL bigIcon);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     // The window's own copy of the system menu; null for a window without one.

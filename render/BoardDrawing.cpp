@@ -207,12 +207,7 @@ void CBoard::FitToWindow()
     }
     LayOutAgain(pen);
     DrawGrid();
-    for (int k = 0; k < m_nLineCount; ++k)
-        DrawLine(m_pLines[k]);
-    for (int row = 0; row < m_nRows; ++row) {
-        for (int column = 0; column < m_nColumns; ++column)
-            MarkBox(column, row, Box(column, row).owner);
-    }
+    DrawClaims();
     m_pOwner->InvalidateRect(&oldBoard, TRUE);
     const CRect newBoard = GetBoardRect();
     m_pOwner->InvalidateRect(&newBoard, TRUE);
@@ -224,4 +219,26 @@ void CBoard::LayOutAgain(int pen)
     m_nLayoutPenWidth = pen;
     m_bRelayout = true;
     BuildLayout(m_nColumns, m_nRows);
+}
+
+void CBoard::DrawClaims()
+{
+    for (int k = 0; k < m_nLineCount; ++k)
+        DrawLine(m_pLines[k]);
+    for (int row = 0; row < m_nRows; ++row) {
+        for (int column = 0; column < m_nColumns; ++column)
+            MarkBox(column, row, Box(column, row).owner);
+    }
+}
+
+void CBoard::RedrawGame()
+{
+    // Before the first paint there is no picture yet: that paint draws the game.
+    if (m_backBuffer.Exists()) {
+        m_backBuffer.Clear();
+        DrawGrid();
+        DrawClaims();
+    }
+    InvalidateBoard();
+    ForgetDrawn();
 }

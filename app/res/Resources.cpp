@@ -38,8 +38,11 @@ const DLGITEMTEMPLATE kGameDialogItems[] = {
     {"STATIC", -1, "", IDI_BLUE_CROSS, 14, 235, 20, 20, kControl | SS_ICON},
     {"BUTTON", -1, "Start settings", 0, 7, 7, 101, 85, kControl | BS_GROUPBOX},
     {"BUTTON", -1, "Other settings", 0, 7, 97, 101, 88, kControl | BS_GROUPBOX},
-    {"BUTTON", -1, "Blue player", 0, 7, 271, 101, 32, kControl | BS_GROUPBOX},
-    {"COMBOBOX", IDC_BLUE_PLAYER, "", 0, 14, 284, 87, 60, kControl | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST},
+    {"BUTTON", IDC_TAKE_BACK, "Take back", 0, 14, 271, 87, 14, kControl | WS_TABSTOP | BS_PUSHBUTTON},
+    {"BUTTON", -1, "Green player", 0, 7, 290, 101, 32, kControl | BS_GROUPBOX},
+    {"COMBOBOX", IDC_GREEN_PLAYER, "", 0, 14, 303, 87, 60, kControl | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST},
+    {"BUTTON", -1, "Blue player", 0, 7, 327, 101, 32, kControl | BS_GROUPBOX},
+    {"COMBOBOX", IDC_BLUE_PLAYER, "", 0, 14, 340, 87, 60, kControl | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST},
     // The board, last in the tab order; the dialog keeps it on the board's rectangle.
     {"FOCUSAREA", IDC_BOARD, "Board", 0, 120, 9, 255, 236, kControl | WS_TABSTOP},
 };
@@ -53,7 +56,7 @@ const DLGITEMTEMPLATE kAboutDialogItems[] = {
 };
 
 const DLGTEMPLATE kDialogs[] = {
-    {IDD_TARNHOLD_DIALOG, kGameDialogStyle, WS_EX_APPWINDOW, 0, 0, 415, 319, "Tarnhold 1.0 by Velmar", "MS Sans Serif", 8,
+    {IDD_TARNHOLD_DIALOG, kGameDialogStyle, WS_EX_APPWINDOW, 0, 0, 415, 375, "Tarnhold 1.0 by Velmar", "MS Sans Serif", 8,
      kGameDialogItems, static_cast<int>(std::size(kGameDialogItems))},
     {IDD_ABOUTBOX, kAboutDialogStyle, 0, 0, 0, 235, 55, "Info über Tarnhold", "MS Sans Serif", 8,
      kAboutDialogItems, static_cast<int>(std::size(kAboutDialogItems))},
@@ -67,10 +70,10 @@ const ICONRESOURCE kIcons[] = {
 
 const STRINGRESOURCE kStrings[] = {
     {IDS_ABOUTBOX, "Inf&o über Tarnhold..."},
-    {IDS_BLUE_PERSON, "Person"},
-    {IDS_BLUE_EASY, "Computer, easy"},
-    {IDS_BLUE_MEDIUM, "Computer, medium"},
-    {IDS_BLUE_HARD, "Computer, hard"},
+    {IDS_PLAYER_PERSON, "Person"},
+    {IDS_PLAYER_EASY, "Computer, easy"},
+    {IDS_PLAYER_MEDIUM, "Computer, medium"},
+    {IDS_PLAYER_HARD, "Computer, hard"},
 };
 
 const RESOURCETABLE kResources = {

@@ -319,6 +319,7 @@ AccessibleObject Describe(QAccessibleInterface* object)
     seen.description = object->text(QAccessible::Description).toStdString();
     const QAccessible::State state = object->state();
     seen.focusable = state.focusable;
+    seen.enabled = !state.disabled;
     seen.focused = state.focused;
     seen.showing = !state.invisible;
     seen.editable = state.editable;

@@ -79,6 +79,7 @@ struct AccessibleObject {
     std::string name;
     std::string description;
     bool focusable = false;
+    bool enabled = true; // takes input: not "disabled" for a reader
     bool focused = false;
     bool showing = false; // not hidden, as a reader's "showing" and "visible"
     bool editable = false;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <cstring>
 #include <utility>
@@ -263,6 +264,21 @@ int CDialog::DoModal()
     state.systemMenu.reset();
     delete window;
     return result;
+}
+
+void AfxAddAccelerator(CWnd* dialog, UINT held, int key, UINT command)
+{
+    QWidget* window = dialog != nullptr ? dialog->GetState().widget.data() : nullptr;
+    if (window == nullptr)
+        return;
+    QKeyCombination keys(ToQtKey(key));
+    if (held & FCONTROL)
+        keys = Qt::ControlModifier | keys.key();
+    if (held & FSHIFT)
+        keys = keys.keyboardModifiers() | Qt::ShiftModifier | keys.key();
+    auto* accelerator = new QShortcut(QKeySequence(keys), window);
+    QObject::connect(accelerator, &QShortcut::activated, window,
+                     [dialog, command] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0); });
 }
 
 void AfxLinkLabel(CWnd* dialog, int labelItem, int controlId)

@@ -206,6 +206,12 @@ std::string CWnd::GetWindowText() const
     return widget->windowTitle().toStdString();
 }
 
+void CWnd::EnableWindow(BOOL enable)
+{
+    if (QWidget* widget = m_pState->widget)
+        widget->setEnabled(enable != FALSE);
+}
+
 void CWnd::SetWindowText(const char* text)
 {
     QWidget* widget = m_pState->widget;

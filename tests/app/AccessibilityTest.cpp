@@ -80,12 +80,15 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             {1, "EditableText", "Score of the green player (ring)", true, false, true, "", "text, action SetFocus"},
             {1, "Graphic", "Blue cross", false, false, true, "", ""},
             {1, "EditableText", "Score of the blue player (cross)", true, false, true, "", "text, action SetFocus"},
+            {0, "Button", "Take back", true, false, false, "", ""}, // nothing to take back yet: disabled
+            {0, "Grouping", "Green player", false, false, false, "", ""},
+            {1, "ComboBox", "Person", true, false, false, "", "action ShowMenu Press"},
             {0, "Grouping", "Blue player", false, false, false, "", ""},
             {1, "ComboBox", "Person", true, false, false, "", "action ShowMenu Press"}, // named by its choice
             {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, "", "action SetFocus"},
             {1, "ListItem", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.", true, false, false, "", ""},
         };
-        const std::vector<Nested> tree = FlatTree(dialog);
+        std::vector<Nested> tree = FlatTree(dialog);
         ASSERT_EQ(tree.size(), std::size(expected));
         // What holds an object for a reader and the parent it names are the same one.
         std::string holder[] = {"Tarnhold 1.0 by Velmar", ""};
@@ -106,6 +109,17 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
         }
         // The focusable controls are read in the order Tab visits them (KeyboardPlay tests
         // that order); the board's item is focused with the board.
+        const auto takeBack = std::find_if(tree.begin(), tree.end(), [](const Nested& o) { return o.object.name == "Take back"; });
+        ASSERT_NE(takeBack, tree.end());
+        EXPECT_FALSE(takeBack->object.enabled) << "nothing to take back yet";
+        // With a claim to take back, the button takes the keyboard and offers its press.
+        Click(dialog, LineMiddle(dialog.GetBoard(), FreeLines(dialog.GetBoard()).front()));
+        tree = FlatTree(dialog);
+        for (const Nested& seen : tree) {
+            if (seen.object.name == "Take back") {
+                EXPECT_EQ(seen.object.interfaces, "action Press SetFocus");
+            }
+        }
         std::vector<std::string> read, tabOrder;
         for (const Nested& seen : tree)
             if (seen.object.focusable && seen.object.role != "ListItem")
@@ -278,7 +292,7 @@ AccessibleObject BluePlayerList(CGameDlg& dialog)
 {
     for (const AccessibleObject& group : AfxAccessibleChildren(&dialog))
         for (const AccessibleObject& control : group.children)
-            if (control.role == "ComboBox" && !control.children.empty())
+            if (group.name == "Blue player" && control.role == "ComboBox" && !control.children.empty())
                 return control.children.front();
     return {};
 }

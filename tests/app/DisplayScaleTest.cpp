@@ -59,9 +59,9 @@ TEST(DisplayScale, ClientAreaCountsTheScreensPixels)
         const double scale = dialog.GetDeviceScale();
         CRect client;
         dialog.GetClientRect(&client);
-        // The dialog is 623 x 518 layout pixels.
+        // The dialog is 623 x 609 layout pixels.
         EXPECT_NEAR(client.Width(), 623 * scale, 1.0);
-        EXPECT_NEAR(client.Height(), 518 * scale, 1.0);
+        EXPECT_NEAR(client.Height(), 609 * scale, 1.0);
         const CBoard& board = dialog.GetBoard();
         EXPECT_EQ(board.GetScale(), scale);
         EXPECT_EQ(board.BoardToClient(0, 0), CPoint(AtScale(dialog, kBoardOriginX), AtScale(dialog, kBoardOriginY)));

@@ -28,7 +28,7 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(dialog.GetWindowText(), "Tarnhold 1.0 by Velmar");
         CRect client;
         dialog.GetClientRect(&client);
-        EXPECT_EQ(client, CRect(0, 0, 623, 518));
+        EXPECT_EQ(client, CRect(0, 0, 623, 609));
         EXPECT_EQ(dialog.GetDlgItemText(IDC_COLUMNS), "20");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_ROWS), "20");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_PEN_WIDTH), "2");
@@ -38,16 +38,24 @@ TEST(GameDialog, StartsAsTheProgramDoes)
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE1), "0");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_SCORE2), "0");
         EXPECT_EQ(AfxGetFocusId(&dialog), IDC_COLUMNS);
-        // A person plays blue until the list says otherwise; its group lies below the scores.
+        // People play both colours until the lists say otherwise; below the scores come
+        // "Take back" (nothing to take back yet), then the green and the blue player's groups.
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_GREEN_PLAYER), "Person");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_BLUE_PLAYER), "Person");
         EXPECT_FALSE(dialog.GetBoard().IsSelectionHeld());
         const CRect scores = AfxGetItemRect(&dialog, kScoreGroupItem);
+        const CRect takeBack = AfxGetControlRect(&dialog, IDC_TAKE_BACK);
+        const CRect greenPlayer = AfxGetItemRect(&dialog, kGreenPlayerGroupItem);
         const CRect bluePlayer = AfxGetItemRect(&dialog, kBluePlayerGroupItem);
-        EXPECT_GT(bluePlayer.top, scores.bottom);
+        EXPECT_GT(takeBack.top, scores.bottom);
+        EXPECT_GT(greenPlayer.top, takeBack.bottom);
+        EXPECT_GT(bluePlayer.top, greenPlayer.bottom);
         EXPECT_LT(bluePlayer.bottom, client.bottom);
-        CRect list = AfxGetControlRect(&dialog, IDC_BLUE_PLAYER);
-        list.IntersectRect(list, bluePlayer);
-        EXPECT_EQ(list, AfxGetControlRect(&dialog, IDC_BLUE_PLAYER)) << "the list lies inside its group";
+        for (const auto& [id, group] : {std::pair{IDC_GREEN_PLAYER, greenPlayer}, std::pair{IDC_BLUE_PLAYER, bluePlayer}}) {
+            CRect list = AfxGetControlRect(&dialog, id);
+            list.IntersectRect(list, group);
+            EXPECT_EQ(list, AfxGetControlRect(&dialog, id)) << "the list lies inside its group";
+        }
         // The board keeps its 20-pixel cells from (180, 15) whatever the window's size.
         EXPECT_EQ(dialog.GetBoard().GetCellWidth(), 20);
         EXPECT_EQ(dialog.GetBoard().GetBoardRect(), CRect(180, 15, 562, 397));

@@ -34,6 +34,13 @@ TEST(KeyboardPlay, TabReachesTheBoardAfterThePanelAndGoesOn)
 {
     RunGameDialog([](CGameDlg& dialog) {
         ASSERT_EQ(AfxGetFocusId(&dialog), kTabOrder[0]);
+        // With nothing to take back, Tab passes "Take back" by.
+        AfxSetFocus(&dialog, IDC_SCORE2);
+        AfxSimulateKey(&dialog, VK_TAB);
+        EXPECT_EQ(AfxGetFocusId(&dialog), IDC_GREEN_PLAYER);
+        // A claim to take back: every control in turn.
+        Click(dialog, LineMiddle(dialog.GetBoard(), FreeLines(dialog.GetBoard()).front()));
+        AfxSetFocus(&dialog, kTabOrder[0]);
         for (size_t k = 1; k <= std::size(kTabOrder); ++k) {
             const int expected = kTabOrder[k % std::size(kTabOrder)];
             AfxSimulateKey(&dialog, VK_TAB);

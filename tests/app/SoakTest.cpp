@@ -63,7 +63,7 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
         const CBoard& board = dialog.GetBoard();
         CGameHistory history;
         int aboutBoxes = 0;
-        CRect client(0, 0, 623, 458);
+        CRect client(0, 0, 623, 609);
         for (int event = 0; event < events; ++event) {
             const int roll = pick(100);
             bool newGame = false;

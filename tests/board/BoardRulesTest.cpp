@@ -162,7 +162,7 @@ TEST(Hover, InvalidatesTheOldAndTheNewLineOnlyWhenTheSelectionChanges)
     // asks for the line it drew and nothing else.
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 40);
     log.Since();
-    board.ClaimHovered(0, 0);
+    board.ClaimHovered();
     EXPECT_EQ(board.GetHoverLine(), first);
     EXPECT_EQ(log.Since(), List{below01});
     board.HoverAt(kBoardOriginX + 12, kBoardOriginY + 41);
@@ -211,7 +211,7 @@ TEST(Claim, AGivenLineAsAClickClaimsIt)
             const int line = SideIndex(clicked.board, side, column, row);
             const CPoint middle = LineMiddle(clicked.board, line);
             clicked.board.HoverAt(middle.x, middle.y);
-            const ClaimResult byClick = clicked.board.ClaimHovered(0, 0);
+            const ClaimResult byClick = clicked.board.ClaimHovered();
             const ClaimResult byIndex = given.board.ClaimLine(line);
             EXPECT_EQ(byIndex.line, byClick.line);
             EXPECT_EQ(byIndex.owner, byClick.owner);
@@ -261,7 +261,7 @@ TEST(RandomPlay, KeepsEveryInvariantToTheEnd)
             board.HoverAt(middle.x, middle.y);
             ASSERT_EQ(board.GetHoverLine(), pressed);
             const int mover = board.GetCurrentPlayer();
-            board.ClaimHovered(0, 0);
+            board.ClaimHovered();
             ASSERT_GT(line.owner, 0);
             ASSERT_EQ(CheckInvariants(board), "");
             int one = 0, two = 0;

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < 200 && !input.Empty(); ++step) {
         switch (input.Byte() % 8) {
         case 0: board.HoverAt(input.Pixel(), input.Pixel()); break;
-        case 1: board.ClaimHovered(0, 0); break;
+        case 1: board.ClaimHovered(); break;
         case 2:
             board.NewGame(input.Number(), input.Number(), input.Number());
             history.Forget(); // a refused size keeps the game, a new one starts its own history

@@ -139,7 +139,7 @@ TEST(BoardPicture, HoverLineOnlyOnTheScreenInTheMoversColour)
     EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 39), kGreen);
     EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 38), kGreen);
     EXPECT_EQ(Pixel(board, 10, 39), kGrey) << "never in the back buffer";
-    board.ClaimHovered(0, 0); // player 1 claims; player 2 moves next
+    board.ClaimHovered(); // player 1 claims; player 2 moves next
     board.Paint(&screen);
     EXPECT_EQ(board.GetCurrentPlayer(), 2);
     EXPECT_EQ(screen.GetPixel(kBoardOriginX + 10, kBoardOriginY + 39), kGreen) << "the claimer's colour, not the mover's";
@@ -177,7 +177,7 @@ TEST(BoardPicture, SetPenWidthAloneChangesNothingOnScreen)
     EXPECT_EQ(BoardPicture(board), before);
     EXPECT_EQ(board.GetBackBuffer().GetWidth(), 382);
     board.HoverAt(kBoardOriginX + 11, kBoardOriginY + 39);
-    board.ClaimHovered(0, 0);
+    board.ClaimHovered();
     EXPECT_EQ(Pixel(board, 10, 36), kGreen) << "the next claimed line is six pixels wide";
     EXPECT_EQ(Pixel(board, 10, 41), kGreen);
     EXPECT_EQ(Pixel(board, 10, 42), kBlack);

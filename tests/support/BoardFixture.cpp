@@ -97,12 +97,12 @@ std::string RunScript(CBoard& board, const std::vector<std::string>& steps)
             MoveOnto(board, index);
             if (board.GetLine(index).owner == 0 && board.GetHoverLine() != index)
                 failure << "the mouse does not select line " << index;
-            board.ClaimHovered(0, 0);
+            board.ClaimHovered();
         } else if (word == "same") {
-            board.ClaimHovered(0, 0);
+            board.ClaimHovered();
         } else if (word == "off") {
             board.HoverAt(0, 0);
-            board.ClaimHovered(0, 0);
+            board.ClaimHovered();
         } else if (word == "autoscore") {
             in >> word;
             board.SetAutoScore(word == "on");
