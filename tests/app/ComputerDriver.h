@@ -1,4 +1,4 @@
-// The blue player's list and the waits of a game against the computer, for the tests that
+// The players' lists and the waits of a game against the computer, for the tests that
 // play one in the real dialog.
 #pragma once
 
@@ -13,19 +13,25 @@
 
 using Clock = std::chrono::steady_clock;
 
-enum BluePlayer { kPerson, kEasy, kMedium, kHard };
+enum PlayerEntry { kPerson, kEasy, kMedium, kHard };
 inline const char* const kEntries[] = {"Person", "Computer, easy", "Computer, medium", "Computer, hard"};
 
-// Chooses an entry of the blue player's list as a person does: the list takes the
-// keyboard, and the arrow keys go up to its top and then down to the entry.
-inline void ChooseBluePlayer(CWnd& dialog, BluePlayer entry)
+// Chooses an entry of a player's list (1 green, 2 blue) as a person does: the list takes
+// the keyboard, and the arrow keys go up to its top and then down to the entry.
+inline void ChoosePlayer(CWnd& dialog, int player, PlayerEntry entry)
 {
-    AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+    const int list = player == 1 ? IDC_GREEN_PLAYER : IDC_BLUE_PLAYER;
+    AfxSetFocus(&dialog, list);
     for (int k = 0; k < 3; ++k)
         AfxSimulateKey(&dialog, VK_UP);
     for (int k = 0; k < entry; ++k)
         AfxSimulateKey(&dialog, VK_DOWN);
-    ASSERT_EQ(dialog.GetDlgItemText(IDC_BLUE_PLAYER), kEntries[entry]);
+    ASSERT_EQ(dialog.GetDlgItemText(list), kEntries[entry]);
+}
+
+inline void ChooseBluePlayer(CWnd& dialog, PlayerEntry entry)
+{
+    ChoosePlayer(dialog, 2, entry);
 }
 
 // Runs the window until `done` holds or `ms` milliseconds have passed; whether it held.

@@ -33,7 +33,7 @@ std::string Announced(CGameDlg& dialog)
 TEST(Computer, PlaysWholeGamesAtEveryLevel)
 {
     struct Case {
-        BluePlayer level;
+        PlayerEntry level;
         bool autoScore;
     };
     const Case cases[] = {{kEasy, true}, {kMedium, false}, {kHard, true}, {kHard, false}};
@@ -247,7 +247,7 @@ TEST(Computer, EachEntryPlaysTheLevelItNames)
         const CBoard& board = dialog.GetBoard();
         SetCheck(dialog, IDC_AUTOSCORE, true);
         // The computer's first line in a new game from the position above.
-        const auto firstLine = [&](BluePlayer entry, std::vector<int>& best) {
+        const auto firstLine = [&](PlayerEntry entry, std::vector<int>& best) {
             ChooseBluePlayer(dialog, kPerson);
             NewGame(dialog, "3", "3", false);
             const CPosition start = PositionOf(board);

@@ -1,7 +1,8 @@
 // Tens of thousands of random events through the real dialog, seeded and reproducible:
 // mouse moves and clicks anywhere, window sizes from 0 x 0 to 4000 x 3000, system
-// commands, the panel with every kind of text, who plays blue (the computer moving in
-// between), and the board by keyboard. The game's invariants hold after each.
+// commands, the panel with every kind of text, who plays each colour (the computer moving
+// in between), take back and redo by key and button, and the board by keyboard. The
+// game's invariants hold after each.
 #include "tests/app/DialogDriver.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardTestAccess.h"
@@ -65,6 +66,7 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
         int aboutBoxes = 0;
         CRect client(0, 0, 623, 609);
         for (int event = 0; event < events; ++event) {
+            const int claimsBefore = board.GetClaimCount();
             const int roll = pick(100);
             bool newGame = false;
             if (roll < 40) {
@@ -98,9 +100,9 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             } else if (roll < 92) {
                 Click(dialog, ControlCentre(dialog, IDC_APPLY));
             } else if (roll < 93) {
-                // Who plays blue, by its list's keys, now and then dropped down and closed
-                // again by Enter or Escape: the computer then moves between events.
-                AfxSetFocus(&dialog, IDC_BLUE_PLAYER);
+                // Who plays a colour, by its list's keys, now and then dropped down and
+                // closed again by Enter or Escape: the computer then moves between events.
+                AfxSetFocus(&dialog, pick(2) == 0 ? IDC_GREEN_PLAYER : IDC_BLUE_PLAYER);
                 const bool drop = pick(3) == 0;
                 if (drop) {
                     AfxSimulateKey(&dialog, VK_DOWN, kChordAlt);
@@ -119,6 +121,13 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
                     }
                     ASSERT_FALSE(AfxIsPopupOpen()) << "event " << event << ": the list closes";
                 }
+            } else if (roll < 95) {
+                // Take back and claim again, by the keys wherever the keyboard is, or the button.
+                const int way = pick(4);
+                if (way == 3)
+                    Click(dialog, ControlCentre(dialog, IDC_TAKE_BACK));
+                else
+                    AfxSimulateKey(&dialog, way == 2 ? 'Y' : 'Z', way == 1 ? kChordCtrl | kChordShift : kChordCtrl);
             } else if (roll < 98) {
                 Click(dialog, ControlCentre(dialog, IDC_START_NEW_GAME));
                 newGame = true;
@@ -145,7 +154,8 @@ TEST(Soak, RandomEventsKeepTheGameWhole)
             // border claim can close a box by itself); there only the scores are checked whole.
             const std::string broken = BoardTestAccess::IsRegular(board) ? CheckInvariants(board) : CheckScores(board);
             ASSERT_EQ(broken, "") << "event " << event << " (seed " << seed << ")";
-            if (newGame)
+            // A new game, or a claim taken back, starts the history anew.
+            if (newGame || board.GetClaimCount() < claimsBefore)
                 history.Forget();
             ASSERT_EQ(history.Check(board), "") << "event " << event;
             const CBackBuffer& buffer = board.GetBackBuffer();
