@@ -282,12 +282,12 @@ std::string DescribeMark(int player)
 
 std::string DescribeTakeBack(const CBoard& board, const std::vector<ClaimResult>& claims)
 {
-    return "Took back " + ClaimsWords(board, claims) + ". " + DescribeTurn(board);
+    return "Took back " + ClaimsWords(board, claims) + ".";
 }
 
 std::string DescribeRedo(const CBoard& board, const std::vector<ClaimResult>& claims)
 {
-    return "Claimed again: " + ClaimsWords(board, claims) + ". " + DescribeTurn(board);
+    return "Claimed again: " + ClaimsWords(board, claims) + ".";
 }
 
 std::string DescribeNothingToTakeBack()

@@ -32,12 +32,12 @@ std::string DescribeClaim(const CBoard& board, const ClaimResult& claim);
 std::string DescribeComputerClaim(const CBoard& board, const ClaimResult& claim);
 // Why Space or Enter claimed nothing while the computer is to move.
 std::string DescribeComputerToMove(const CBoard& board);
-// What taking claims back undid, the last claim first, with the turn after it: "Took back
-// green's line from dot 2, 1 to dot 2, 2 and blue's box. Green to move. Green 0, Blue 0."
-// (several: "Took back blue's line from dot 3, 1 to dot 3, 2; green's line from ...")
+// What taking claims back undid, the last claim first: "Took back green's line from dot 2,
+// 1 to dot 2, 2 and blue's box." (several: "Took back blue's line from dot 3, 1 to dot 3,
+// 2; green's line from ..."); whose turn it is next, and the scores, are the turn's.
 std::string DescribeTakeBack(const CBoard& board, const std::vector<ClaimResult>& claims);
-// What claiming again did, in the order claimed, with the turn after it: "Claimed again:
-// green's line from dot 2, 1 to dot 2, 2 and blue's box. Blue to move. Green 0, Blue 1."
+// What claiming again did, in the order claimed: "Claimed again: green's line from dot 2,
+// 1 to dot 2, 2 and blue's box."
 std::string DescribeRedo(const CBoard& board, const std::vector<ClaimResult>& claims);
 // Why take back or redo did nothing: "Nothing to take back." or "Nothing to claim again."
 std::string DescribeNothingToTakeBack();

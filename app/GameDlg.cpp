@@ -331,28 +331,25 @@ int CGameDlg::ClaimsToRedo() const
 
 void CGameDlg::OnTakeBack()
 {
-    const int count = ClaimsToTakeBack();
-    if (count == 0) {
-        Say(DescribeNothingToTakeBack(), HeardWhereTheKeyboardIs());
-        return;
-    }
-    std::vector<ClaimResult> taken;
-    for (int k = 0; k < count; ++k)
-        taken.push_back(m_board.TakeBack());
-    AfterClaims(DescribeTakeBack(m_board, taken), HeardWhereTheKeyboardIs());
+    StepThroughHistory(ClaimsToTakeBack(), &CBoard::TakeBack, &DescribeTakeBack, DescribeNothingToTakeBack());
 }
 
 void CGameDlg::OnRedo()
 {
-    const int count = ClaimsToRedo();
+    StepThroughHistory(ClaimsToRedo(), &CBoard::Redo, &DescribeRedo, DescribeNothingToRedo());
+}
+
+void CGameDlg::StepThroughHistory(int count, ClaimResult (CBoard::*step)(), HistoryWords describe, const std::string& nothing)
+{
+    const Heard heard = HeardWhereTheKeyboardIs();
     if (count == 0) {
-        Say(DescribeNothingToRedo(), HeardWhereTheKeyboardIs());
+        Say(nothing, heard);
         return;
     }
-    std::vector<ClaimResult> claimed;
+    std::vector<ClaimResult> claims;
     for (int k = 0; k < count; ++k)
-        claimed.push_back(m_board.Redo());
-    AfterClaims(DescribeRedo(m_board, claimed), HeardWhereTheKeyboardIs());
+        claims.push_back((m_board.*step)());
+    AfterClaims(WithTurnIfAnnounced(describe(m_board, claims), heard), heard);
 }
 
 LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
@@ -423,6 +420,12 @@ void CGameDlg::Say(const std::string& said, Heard heard)
         SayOnBoard(said);
     else
         AfxAnnounce(this, said.c_str());
+}
+
+std::string CGameDlg::WithTurnIfAnnounced(const std::string& said, Heard heard) const
+{
+    // The board's item tells the turn beside what it says; an announcement tells it itself.
+    return heard == Heard::Announced ? said + " " + DescribeTurn(m_board) : said;
 }
 
 void CGameDlg::UpdateControls()

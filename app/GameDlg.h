@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CGameDlg : public CDialog {
 public:
@@ -60,6 +61,10 @@ protected:
     // back took, until a new claim is made.
     void OnTakeBack();
     void OnRedo();
+    // Takes `count` claims back, or claims them again, by the board's `step`, and says what
+    // they were in `describe`'s words (or `nothing` where there were none).
+    using HistoryWords = std::string (*)(const CBoard&, const std::vector<ClaimResult>&);
+    void StepThroughHistory(int count, ClaimResult (CBoard::*step)(), HistoryWords describe, const std::string& nothing);
     // The computer's line has come (wParam: its ticket): the turn shows it, then claims it
     // at its timer, and the dialog shows and says what the claim did.
     LRESULT OnComputerChose(WPARAM ticket, LPARAM);
@@ -86,6 +91,7 @@ protected:
     // On the board while it has the keyboard, else announced.
     Heard HeardWhereTheKeyboardIs() const;
     void Say(const std::string& said, Heard heard);
+    std::string WithTurnIfAnnounced(const std::string& said, Heard heard) const;
     CComboBox& PlayerList(int player);
     // Every panel control from the board, then the scores.
     void UpdateControls();

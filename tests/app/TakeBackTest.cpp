@@ -113,11 +113,14 @@ TEST(TakeBack, SaysWhatWasTakenBackAndClaimedAgain)
         Click(dialog, LineMiddle(board, SideIndex(board, kSideRight, 0, 0)));
         AfxSetFocus(&dialog, IDC_BOARD);
         Key(dialog, 'Z', kChordCtrl);
-        EXPECT_EQ(SaidOnBoard(dialog), "Took back green's line from dot 2, 1 to dot 2, 2 and blue's 4 boxes. Green to move. "
-                                       "Green 0, Blue 0.");
+        EXPECT_EQ(SaidOnBoard(dialog), "Took back green's line from dot 2, 1 to dot 2, 2 and blue's 4 boxes.");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).description, "Green to move. Green 0, Blue 0.") << "the turn, beside it";
         Key(dialog, 'Y', kChordCtrl);
-        EXPECT_EQ(SaidOnBoard(dialog), "Claimed again: green's line from dot 2, 1 to dot 2, 2 and blue's 4 boxes. Every line is "
-                                       "claimed. Final score: Green 0, Blue 4.");
+        EXPECT_EQ(SaidOnBoard(dialog), "Claimed again: green's line from dot 2, 1 to dot 2, 2 and blue's 4 boxes.");
+        // From the button, announced, with the turn.
+        ClickControl(dialog, IDC_TAKE_BACK);
+        EXPECT_EQ(Announced(dialog), "Took back green's line from dot 2, 1 to dot 2, 2 and blue's 4 boxes. Green to move. "
+                                     "Green 0, Blue 0.");
     });
 }
 

@@ -24,7 +24,8 @@ const NamedControl kControls[] = {
     {"COLUMNS", IDC_COLUMNS},       {"ROWS", IDC_ROWS},     {"GREEN_STARTS", IDC_GREEN_STARTS},
     {"START_NEW_GAME", IDC_START_NEW_GAME}, {"PEN_WIDTH", IDC_PEN_WIDTH}, {"SAME_SIZE", IDC_SAME_SIZE},
     {"AUTOSCORE", IDC_AUTOSCORE},   {"APPLY", IDC_APPLY},   {"SCORE1", IDC_SCORE1},
-    {"SCORE2", IDC_SCORE2},         {"BLUE_PLAYER", IDC_BLUE_PLAYER},
+    {"SCORE2", IDC_SCORE2},         {"TAKE_BACK", IDC_TAKE_BACK}, {"GREEN_PLAYER", IDC_GREEN_PLAYER},
+    {"BLUE_PLAYER", IDC_BLUE_PLAYER},
 };
 
 // A title as one shell word: in single quotes, a quote in it closed, escaped and reopened.

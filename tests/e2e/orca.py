@@ -107,7 +107,7 @@ hears("a box holding 2 is read as two, in the next group", ["Tab", "Tab", "Tab"]
 said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
 # Tab through the panel onto the board.
-hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 11,
+hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 12,
       "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.", "Green to move. Green 0, Blue 0.")
 hears("at the edge, that the cursor cannot go further", ["Up"],
       "Edge of the board: the cursor stays on dot 1, 1.")
@@ -131,6 +131,9 @@ hears("Enter claims as Space does", ["Return"],
 # Back to the panel: a new game of another size, a refused size, and Apply.
 hears("back from the board into the blue player's group: the list of who plays blue and its choice", ["shift+Tab"],
       "Blue player panel.", "Person combo box.")
+hears("back into the green player's group: the list of who plays green", ["shift+Tab"],
+      "Green player panel.", "Person combo box.")
+hears("back onto Take back, now that there is a claim to take back", ["shift+Tab"], "Take back push button.")
 hears("back into the score group: the blue player's score", ["shift+Tab"],
       "Score panel.", "Score of the blue player (cross) read only text.", "1 selected.")
 said_after(*["shift+Tab"] * 9, "ctrl+a", "5", "Tab", "ctrl+a", "3", "Tab", "Tab")
@@ -148,7 +151,7 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "3")
 hears("Enter in a box applies and tells what it changed", ["Return"], "notification Applied. Pen width 3.")
 hears("where am I after the announcement: the box under the keyboard", ["KP_Enter"], "PenWidth text.", "3.")
 hears("a digit typed next is echoed", ["7"], "7")
-hears("the board of the new game", ["Tab"] * 7, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.")
+hears("the board of the new game", ["Tab"] * 8, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.")
 hears("O sums the board up: the safe lines and the chains at the four corners", ["o"],
       "14 lines give nothing away. Chains: 1 box, the box below dot 1, 1; 1 box, the box below dot 5, 1; "
       "1 box, the box below dot 1, 3; 1 box, the box below dot 5, 3.")
@@ -161,6 +164,10 @@ hears("the other player picks the box's last side", ["Left"],
       "Line from dot 1, 2 to dot 2, 2, free. The box above has 3 sides. The box below has 1 side.")
 hears("the claim that wins a box, and the winner moves again", ["space"],
       "Blue claimed the line from dot 1, 2 to dot 2, 2. Blue won 1 box.", "Blue to move. Green 0, Blue 1.")
+hears("Ctrl+Z takes it back: the line, whose it was, the box it won, and the turn", ["ctrl+z"],
+      "Took back blue's line from dot 1, 2 to dot 2, 2 and blue's box.", "Blue to move. Green 0, Blue 0.")
+hears("Ctrl+Y claims it again", ["ctrl+y"],
+      "Claimed again: blue's line from dot 1, 2 to dot 2, 2 and blue's box.", "Blue to move. Green 0, Blue 1.")
 
 hint = re.compile(r"Hint: the line from dot \d+, \d+ to dot \d+, \d+\. It (gives nothing away|takes \d+ box(es)?|"
                   r"hands over \d+ box(es)?[;,] .*)\.$")

@@ -101,16 +101,37 @@ done
 board_click $((step + 1)) $((step + cell / 2)) # the left side of the middle box: safe
 board_click $((step + 1)) $((cell / 2)) # while the computer is to move: a line it would never give
 sleep 2
+count_lines() { # shot: greens and blues, the inner lines of each colour
+  greens=0 blues=0
+  for middle in "${inner_lines[@]}"; do
+    colour=$(board_pixel "$1" $middle)
+    [ "$colour" = "$GREEN" ] && greens=$((greens + 1))
+    [ "$colour" = "$BLUE" ] && blues=$((blues + 1))
+  done
+  return 0
+}
 shoot "$work/computer.png"
-greens=0 blues=0
-for middle in "${inner_lines[@]}"; do
-  colour=$(board_pixel "$work/computer.png" $middle)
-  [ "$colour" = "$GREEN" ] && greens=$((greens + 1))
-  [ "$colour" = "$BLUE" ] && blues=$((blues + 1))
-done
+count_lines "$work/computer.png"
 expect "the person's one line is green ($greens green inner lines)" [ "$greens" = 1 ]
 expect "the computer answered with one blue line ($blues blue inner lines)" [ "$blues" = 1 ]
 expect_pixel "$work/computer.png" $((step + 1)) $((cell / 2)) "$GREY" "the click while the computer was to move claimed nothing"
+
+# Take back: Ctrl+Z takes back the computer's answer and the person's line; Ctrl+Y claims
+# both again; the button takes them back once more. The computer waits for the person.
+lines_are() { # greens blues: the board shows that many lines of each colour
+  shoot "$work/taken.png"
+  count_lines "$work/taken.png"
+  [ "$greens $blues" = "$1 $2" ]
+}
+wait_for() { for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done; return 1; }
+keys ctrl+z
+expect "Ctrl+Z took back both lines" wait_for lines_are 0 0
+keys ctrl+y
+expect "Ctrl+Y claimed both again" wait_for lines_are 1 1
+click "$TAKE_BACK_X" "$TAKE_BACK_Y"
+expect "the Take back button took both back" wait_for lines_are 0 0
+sleep 1.5
+expect "the computer did not answer again" lines_are 0 0
 
 # Escape ends the program.
 keys Escape

@@ -55,7 +55,10 @@ expected = [
     (1, "label", "PenWidth"), (1, "check box", "x and y have same size"), (1, "check box", "AutoScore"),
     (1, "push button", "Apply"), (0, "panel", "Score"), (1, "image", "Green ring"),
     (1, "text", "Score of the green player (ring)"), (1, "image", "Blue cross"),
-    (1, "text", "Score of the blue player (cross)"), (0, "panel", "Blue player"), (1, "combo box", "Person"),
+    (1, "text", "Score of the blue player (cross)"), (0, "push button", "Take back"), (0, "panel", "Green player"),
+    (1, "combo box", "Person"), (2, "list", "Green player"), (3, "list item", "Person"),
+    (3, "list item", "Computer, easy"), (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"),
+    (0, "panel", "Blue player"), (1, "combo box", "Person"),
     (2, "list", "Blue player"), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
     (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"), (0, "canvas", "Board, 20 by 20 boxes"),
     (1, "list item", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview."),
@@ -145,7 +148,7 @@ def last_focus_event():
     return focused[-1] if focused else None
 
 
-keys(*["Tab"] * 11)
+keys(*["Tab"] * 12)  # "Take back" has nothing to take back yet: Tab passes it by
 check(last_focused() == "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.",
       "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
@@ -200,7 +203,7 @@ def focused_on_the_bus():
     return [child.name for _, _, _, child in walk(window) if "focused" in states(child)]
 
 
-keys("shift+Tab", *["shift+Tab"] * 6, "ctrl+a", "4", "Return")  # the PenWidth box, then Enter applies
+keys("shift+Tab", *["shift+Tab"] * 8, "ctrl+a", "4", "Return")  # the PenWidth box, then Enter applies
 check(any(event[0] == "object:state-changed:showing" and event[1].startswith("Applied. Pen width 4.") for event in heard),
       "Apply's announcement shows on the bus", heard[-5:])
 check(focused_on_the_bus() == ["PenWidth"], "after Apply by Enter the bus's focus is the PenWidth box", focused_on_the_bus())
@@ -210,8 +213,8 @@ check(focused_on_the_bus() == ["Start new game"], "after Start new game the bus'
 
 # The blue player's list, closed: its entries neither show nor say they are focused, and
 # the box has the focus; dropped down, the list and its current entry have it.
-keys(*["Tab"] * 7)
-combo = next(child for _, _, _, child in walk(window) if child.getRoleName() == "combo box")
+keys(*["Tab"] * 8)  # a new game: nothing to take back, so on past the green player's list
+combo = next(child for _, holder, _, child in walk(window) if child.getRoleName() == "combo box" and holder.name == "Blue player")
 entries = list(combo[0])
 
 
