@@ -1,7 +1,5 @@
 #include "app/BoardSpeech.h"
 
-#include "app/BoardPosition.h"
-
 #include <algorithm>
 
 namespace {
@@ -95,29 +93,29 @@ std::string ClaimsWords(const CBoard& board, const std::vector<ClaimResult>& cla
 }
 
 // "the box below dot 2, 1": a box of the engine's position, by the dot at its top left.
-std::string BoxBelow(const CPosition& position, int box)
+std::string BoxBelow(int columns, int box)
 {
-    return "the box below " + Dot({box % position.Columns(), box / position.Columns()});
+    return "the box below " + Dot({box % columns, box / columns});
 }
 
 // "3 boxes from the box below dot 2, 1 to the box below dot 4, 1", "4 boxes around dot 6,
 // 6" (a cycle of four boxes about one dot), "8 boxes through the box below dot 2, 2".
-std::string DescribeComponent(const CPosition& position, const Component& component)
+std::string DescribeComponent(int columns, const Component& component)
 {
     const std::vector<int>& boxes = component.boxes;
     const std::string size = Boxes(static_cast<int>(boxes.size()));
     if (!component.cycle)
-        return boxes.size() == 1 ? size + ", " + BoxBelow(position, boxes.front())
-                                 : size + " from " + BoxBelow(position, boxes.front()) + " to " + BoxBelow(position, boxes.back());
+        return boxes.size() == 1 ? size + ", " + BoxBelow(columns, boxes.front())
+                                 : size + " from " + BoxBelow(columns, boxes.front()) + " to " + BoxBelow(columns, boxes.back());
     if (boxes.size() == 4) {
         const int corner = *std::min_element(boxes.begin(), boxes.end());
-        return size + " around " + Dot({corner % position.Columns() + 1, corner / position.Columns() + 1});
+        return size + " around " + Dot({corner % columns + 1, corner / columns + 1});
     }
-    return size + " through " + BoxBelow(position, boxes.front());
+    return size + " through " + BoxBelow(columns, boxes.front());
 }
 
 // " Chains: ...; ...; and 4 more." for the components of one kind, largest first.
-std::string ListComponents(const CPosition& position, const std::vector<Component>& components, bool cycles)
+std::string ListComponents(int columns, const std::vector<Component>& components, bool cycles)
 {
     constexpr int kMostNamed = 5;
     std::string said;
@@ -130,7 +128,7 @@ std::string ListComponents(const CPosition& position, const std::vector<Componen
             continue;
         }
         said += (named == 0 ? std::string(cycles ? " Cycles: " : " Chains: ") : std::string("; ")) +
-                DescribeComponent(position, component);
+                DescribeComponent(columns, component);
         ++named;
     }
     if (more > 0)
@@ -216,25 +214,20 @@ std::string DescribeNoHint(const CBoard& board)
     return "No hint: " + TheComputer(board.GetCurrentPlayer()) + " is to move.";
 }
 
-std::string DescribeOverview(const CBoard& board)
+std::string DescribeOverview(const CBoard& board, const Survey& survey)
 {
     if (board.IsGameOver())
         return "No line is free.";
-    const CPosition position = PositionOf(board);
-    int safe = 0, completing = 0;
-    for (const LineEffect& effect : Effects(position)) {
-        safe += effect.GivesNothing() ? 1 : 0;
-        completing += effect.takes > 0 ? 1 : 0;
-    }
+    const int safe = survey.safe, completing = survey.completing;
     std::string said = safe > 0         ? std::to_string(safe) + (safe == 1 ? " line gives" : " lines give") + " nothing away."
                        : completing > 0 ? "No line is safe."
                                         : "Every line gives something away.";
     if (completing > 0)
         said += " " + std::to_string(completing) + (completing == 1 ? " line completes" : " lines complete") + " a box.";
-    const std::vector<Component> components = Components(position);
+    const std::vector<Component>& components = survey.components;
     if (components.empty())
         return said + " No chains or cycles.";
-    return said + ListComponents(position, components, false) + ListComponents(position, components, true);
+    return said + ListComponents(survey.columns, components, false) + ListComponents(survey.columns, components, true);
 }
 
 BoardSettings BoardSettings::Of(const CBoard& board)

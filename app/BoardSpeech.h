@@ -50,13 +50,13 @@ std::string DescribeHint(const CBoard& board, int line, const LineAdvice& advice
 // Why H gave no hint: "No hint: Blue, the computer, is to move." or "No hint: every line
 // is claimed."
 std::string DescribeNoHint(const CBoard& board);
-// The board summed up: "12 lines give nothing away. Chains: 3 boxes from the box below dot
+// The board summed up from its survey (the engine's SurveyPosition): "12 lines give nothing away. Chains: 3 boxes from the box below dot
 // 2, 1 to the box below dot 4, 1; 1 box, the box below dot 6, 6. Cycles: 4 boxes around dot
 // 6, 6." ("Every line gives something away.", or "No line is safe. 1 line completes a
 // box."); the five largest of each kind, then "and 4 more"; "No chains or cycles." where
 // there are none; once every line is claimed, "No line is free." (the turn, read after it,
 // has the final score). A box is named by the dot at its top left corner.
-std::string DescribeOverview(const CBoard& board);
+std::string DescribeOverview(const CBoard& board, const Survey& survey);
 
 // The panel's names for a player's score box and its mark: "Score of the green player
 // (ring)", "Green ring"; "Score of the blue player (cross)", "Blue cross".

@@ -1,6 +1,7 @@
 #include "app/GameDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/BoardPosition.h"
 #include "app/BoardSpeech.h"
 #include "app/res/Resource.h"
 #include "platform/Menu.h"
@@ -139,19 +140,17 @@ BOOL CGameDlg::OnInitDialog()
 
 void CGameDlg::OnDestroy()
 {
-    m_turn.Close();
-    m_hint.Stop();
+    Changed(Change::Closing);
 }
 
 void CGameDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         // The game waits while the About box is open: the computer moves once it closes.
-        m_hint.Stop();
-        m_turn.Pause(CComputerTurn::kAboutBox);
+        Changed(Change::AboutOpens);
         CAboutDlg about;
         about.DoModal();
-        m_turn.Resume(CComputerTurn::kAboutBox);
+        Changed(Change::AboutCloses);
     } else {
         Default();
     }
@@ -201,21 +200,17 @@ void CGameDlg::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/)
 void CGameDlg::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 {
     Default();
-    m_hint.Stop(); // a hint lands only on the board it was asked on
     m_board.FitToWindow();
     PlaceBoardArea();
     // The computer's move waits while the window is minimized, and goes on when it is not.
-    if (nType == SIZE_MINIMIZED)
-        m_turn.Pause(CComputerTurn::kMinimized);
-    else
-        m_turn.Resume(CComputerTurn::kMinimized);
+    Changed(nType == SIZE_MINIMIZED ? Change::Minimized : Change::Restored);
 }
 
 LRESULT CGameDlg::OnDpiChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
-    m_hint.Stop();
     m_board.FitToWindow();
     PlaceBoardArea();
+    Changed(Change::Window);
     return 0;
 }
 
@@ -225,7 +220,7 @@ void CGameDlg::OnApply()
     ApplyPanel();
     AfxAnnounce(this, DescribeApply(before, BoardSettings::Of(m_board)).c_str());
     // The computer chooses again: the rules it chose by may have changed.
-    GameChanged();
+    Changed(Change::Game);
 }
 
 void CGameDlg::ApplyPanel()
@@ -250,7 +245,7 @@ void CGameDlg::OnStartNewGame()
     UpdateScores();
     SayOnBoard(DescribeCursor(m_board));
     AfxAnnounce(this, DescribeNewGame(m_board, started).c_str());
-    GameChanged();
+    Changed(Change::Game);
     UpdateTakeBack();
 }
 
@@ -285,7 +280,7 @@ void CGameDlg::OnBoardKeyDown(NMHDR* header, LRESULT* /*result*/)
         return;
     }
     if (key == 'O') {
-        SayOnBoard(DescribeOverview(m_board));
+        SayOnBoard(DescribeOverview(m_board, SurveyPosition(PositionOf(m_board))));
         return;
     }
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
@@ -303,7 +298,7 @@ void CGameDlg::OnPlayerChange(int player)
     m_nPlayerEntry[player] = entry;
     m_turn.SetLevel(player, kPlayerEntries[entry].computer);
     AfxAnnounce(this, DescribePlayerChoice(player, PlayerList(player).GetWindowText()).c_str());
-    GameChanged();
+    Changed(Change::Game);
     UpdateTakeBack();
 }
 
@@ -361,17 +356,17 @@ LRESULT CGameDlg::OnComputerChose(WPARAM ticket, LPARAM /*lParam*/)
 void CGameDlg::AskForHint()
 {
     if (m_turn.IsToMove() || m_board.IsGameOver()) {
-        m_hint.Stop();
+        m_hint.Drop();
         SayOnBoard(DescribeNoHint(m_board));
         return;
     }
-    m_hint.Think(m_board, Level::Hard, m_nGameSeed, true);
+    m_hint.Ask(m_board, m_nGameSeed);
 }
 
 LRESULT CGameDlg::OnHintChose(WPARAM ticket, LPARAM /*lParam*/)
 {
     LineAdvice advice;
-    const int line = m_hint.TakeAnswer(ticket, m_board, &advice);
+    const int line = m_hint.TakeAnswer(ticket, m_board, advice);
     if (line == -1)
         return 0;
     m_board.MoveCursorAcross(line);
@@ -387,21 +382,43 @@ void CGameDlg::OnTimer(UINT_PTR id)
     if (claim.Claimed())
         AfterClaims(DescribeComputerClaim(m_board, claim), Heard::Announced);
     else
-        GameChanged();
+        Changed(Change::Game);
 }
 
 void CGameDlg::AfterClaims(const std::string& said, Heard heard)
 {
     UpdateScores();
     Say(said, heard);
-    GameChanged();
+    Changed(Change::Game);
     UpdateTakeBack();
 }
 
-void CGameDlg::GameChanged()
+void CGameDlg::Changed(Change change)
 {
-    m_hint.Stop(); // asked for a game that has changed since
-    m_turn.GameChanged(m_nGameSeed);
+    // A hint lands only on the game and the window it was asked for.
+    m_hint.Drop();
+    switch (change) {
+    case Change::Game:
+        m_turn.GameChanged(m_nGameSeed);
+        break;
+    case Change::AboutOpens:
+        m_turn.Pause(CComputerTurn::kAboutBox);
+        break;
+    case Change::AboutCloses:
+        m_turn.Resume(CComputerTurn::kAboutBox);
+        break;
+    case Change::Minimized:
+        m_turn.Pause(CComputerTurn::kMinimized);
+        break;
+    case Change::Restored:
+        m_turn.Resume(CComputerTurn::kMinimized);
+        break;
+    case Change::Closing:
+        m_turn.Close();
+        break;
+    case Change::Window:
+        break;
+    }
 }
 
 void CGameDlg::UpdateTakeBack()

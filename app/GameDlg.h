@@ -3,8 +3,8 @@
 // from it, and tell assistive technology what the board says.
 #pragma once
 
-#include "app/ComputerPlayer.h"
 #include "app/ComputerTurn.h"
+#include "app/Hint.h"
 #include "app/ScoreEdit.h"
 #include "board/Board.h"
 #include "platform/ComboBox.h"
@@ -77,12 +77,16 @@ protected:
     // Where a listener hears what the dialog says: on the board's item, or announced.
     enum class Heard { OnBoard, Announced };
     // After every claim, take back or redo, whoever made it: the scores, what a listener
-    // hears, the computer's turn and the hint, and whether there is anything to take back,
-    // in that order.
+    // hears, the computer's turn and the hint (Changed), and whether there is anything to
+    // take back, in that order.
     void AfterClaims(const std::string& said, Heard heard);
-    // After anything that may have changed the game or the turn: the computer's turn goes
-    // on from the game as it is now, and no hint asked before lands.
-    void GameChanged();
+    // What happened, told in one place to the hint (what was asked before is dropped) and
+    // to the computer's turn: the game or the turn changed (a claim, a new game, Apply, a
+    // list's choice: the turn goes on from the game as it is now), the window changed (a
+    // new scale), the About box opened or closed, the window was minimized or restored,
+    // or it closes.
+    enum class Change { Game, Window, AboutOpens, AboutCloses, Minimized, Restored, Closing };
+    void Changed(Change change);
     // "Take back" is enabled exactly while there is something to take back.
     void UpdateTakeBack();
     // How many claims take back and redo would take back or claim again now.
@@ -113,7 +117,7 @@ private:
     CWnd m_boardArea;
     CBoard m_board;
     CComputerTurn m_turn;     // the computer's moves, whole
-    CComputerPlayer m_hint;   // chooses as "Computer, hard" for the hint; stopped when the game changes
+    CHint m_hint;             // the hint H asks for
     int m_nPlayerEntry[3] = {0, 0, 0}; // by player: the entry of its list in force, 0 a person
     uint64_t m_nGameSeed = 0; // the computer's choices in this game follow from it
     HICON m_hIcon;

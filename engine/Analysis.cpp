@@ -174,3 +174,15 @@ LineAdvice Advise(const CPosition& position, int line, const std::atomic<bool>* 
     }
     return advice;
 }
+
+Survey SurveyPosition(const CPosition& position)
+{
+    Survey survey;
+    survey.columns = position.Columns();
+    for (const LineEffect& effect : Effects(position)) {
+        survey.safe += effect.GivesNothing() ? 1 : 0;
+        survey.completing += effect.takes > 0 ? 1 : 0;
+    }
+    survey.components = Components(position);
+    return survey;
+}

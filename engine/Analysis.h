@@ -33,6 +33,17 @@ struct Component {
 // of one.
 std::vector<Component> Components(const CPosition& position);
 
+// A position summed up for a listener: how many free lines give nothing away, how many
+// complete a box, and its chains and cycles (as Components gives them), their boxes
+// numbered across `columns` columns.
+struct Survey {
+    int safe = 0;
+    int completing = 0;
+    int columns = 0;
+    std::vector<Component> components;
+};
+Survey SurveyPosition(const CPosition& position);
+
 // What a line does beside the other free lines: its effect, and the fewest boxes any other
 // free line gives away (-1 when it is the only one). Nothing (line -1) once `stop` turns true.
 struct LineAdvice {

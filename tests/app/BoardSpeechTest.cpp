@@ -2,6 +2,7 @@
 // last line of the table, free lines and each player's, boxes with one side and with
 // more, boxes won by each player, no line picked, the edge in every direction, the turn
 // and the final score; and what the panel's buttons did.
+#include "app/BoardPosition.h"
 #include "app/BoardSpeech.h"
 #include "tests/support/BoardFixture.h"
 
@@ -179,7 +180,7 @@ TEST(BoardSpeech, OverviewNamesSafeLinesChainsAndCycles)
         if (c.toTheEnd)
             for (const int line : FreeLines(board))
                 board.ClaimLine(line);
-        EXPECT_EQ(DescribeOverview(board), c.expected);
+        EXPECT_EQ(DescribeOverview(board, SurveyPosition(PositionOf(board))), c.expected);
     }
 }
 

@@ -134,7 +134,7 @@ TEST(Hint, NoneWhileTheComputerMovesAndTheOverviewAtOnce)
         AfxSimulateKey(&dialog, 'H');
         EXPECT_EQ(SaidOnBoard(dialog), "No hint: Blue, the computer, is to move.");
         AfxSimulateKey(&dialog, 'O');
-        EXPECT_EQ(SaidOnBoard(dialog), DescribeOverview(board));
+        EXPECT_EQ(SaidOnBoard(dialog), DescribeOverview(board, SurveyPosition(PositionOf(board))));
         EXPECT_EQ(SaidOnBoard(dialog), "104 lines give nothing away. Chains: 1 box, the box below dot 1, 1; 1 box, the box "
                                        "below dot 8, 1; 1 box, the box below dot 1, 8; 1 box, the box below dot 8, 8.");
         ChooseBluePlayer(dialog, kPerson);
