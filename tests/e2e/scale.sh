@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 TARNHOLD=${1:-build/tarnhold}
 export QT_SCALE_FACTOR=1.5
+# A desktop is scaled to 150% on a screen of 1920 x 1080, where the window fits.
+export SCREEN_SIZE=1920x1080
 source tests/e2e/xsession.sh
 
 load_layout
