@@ -11,6 +11,7 @@ ClaimResult CBoard::TakeBack()
         return result;
     ClaimRecord record = std::move(m_claims.back());
     m_claims.pop_back();
+    m_pLines[record.line].owner = 0;
     for (const int line : record.lines)
         m_pLines[line].owner = 0;
     for (const int box : record.boxes)

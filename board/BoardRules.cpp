@@ -148,7 +148,6 @@ ClaimResult CBoard::Claim(int index)
     record.pending = m_pendingBoxes.Boxes();
     m_pRecording = &record;
     line.owner = m_nCurrentPlayer;
-    RecordLine(&line);
     DrawLine(line);
     NoteClaimedLine(&line, m_pLineBox[index]);
     if (m_bAutoScore)

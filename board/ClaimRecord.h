@@ -9,7 +9,7 @@ struct ClaimRecord {
     int line = -1;            // the line claimed
     int player = 0;           // who claimed it: the player to move before it
     bool autoScore = false;   // the rule it was claimed under
-    std::vector<int> lines;   // every line it gave an owner, the claimed one first
+    std::vector<int> lines;   // the other lines it gave owners (AutoScore's); none for most claims
     std::vector<int> boxes;   // every box it gave an owner
     int scores[2] = {0, 0};   // before it
     std::vector<int> pending; // the boxes the rules had yet to look at before it
