@@ -5,8 +5,7 @@
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogWidget.h"
-#include "platform/qt/Impl.h"
-#include "platform/qt/LineRule.h"
+#include "platform/qt/TestAccess.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAccessible>
@@ -31,12 +30,12 @@ namespace {
 
 QWidget* WidgetOf(CWnd* window)
 {
-    return window != nullptr ? window->GetState().widget.data() : nullptr;
+    return TestAccess::WidgetOf(window);
 }
 
 QWidget* ControlOf(CWnd* dialog, int id)
 {
-    return dialog != nullptr ? dialog->GetState().Control(id) : nullptr;
+    return TestAccess::ControlOf(dialog, id);
 }
 
 // Where a control lies in its window's client area, whatever holds it there, in the
@@ -234,9 +233,9 @@ CRect AfxGetControlRect(CWnd* dialog, int id)
 
 CRect AfxGetItemRect(CWnd* dialog, int index)
 {
-    if (dialog == nullptr || index < 0 || index >= static_cast<int>(dialog->GetState().items.size()))
+    if (dialog == nullptr || index < 0 || index >= static_cast<int>(TestAccess::ItemsOf(*dialog).size()))
         return CRect();
-    return ClientRectOf(dialog->GetState().items[static_cast<size_t>(index)]);
+    return ClientRectOf(TestAccess::ItemsOf(*dialog)[static_cast<size_t>(index)]);
 }
 
 CRect AfxGetClientScreenRect(CWnd* window)
@@ -262,7 +261,7 @@ int AfxGetFocusId(CWnd* dialog)
     QWidget* top = WidgetOf(dialog);
     if (top == nullptr)
         return 0;
-    for (const auto& [id, control] : dialog->GetState().controls)
+    for (const auto& [id, control] : TestAccess::ControlsOf(*dialog))
         if (control != nullptr && control == top->focusWidget())
             return id;
     return 0;
@@ -379,7 +378,7 @@ void AfxEditThroughAccessibility(CWnd* dialog, int controlId, const std::string&
 
 void AfxSetLineDrawing(LineDrawing way)
 {
-    g_lineWay = way == LineDrawing::Stroker ? LineWay::Stroker : way == LineDrawing::AtOnce ? LineWay::AtOnce : LineWay::HeldBack;
+    TestAccess::SetLineWay(way == LineDrawing::Stroker ? LineWay::Stroker : way == LineDrawing::AtOnce ? LineWay::AtOnce : LineWay::HeldBack);
 }
 
 CRect AfxGetTemplateItemRect(int templateId, int index)

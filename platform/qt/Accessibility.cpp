@@ -6,7 +6,7 @@
 #include "platform/qt/ControlAccessible.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 
 #include "platform/ReadingOrder.h"
 #include "platform/qt/DialogWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/DC.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/DCImpl.h"
 #include "platform/qt/QtConvert.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/ComboBox.h"
 
-#include "platform/qt/Impl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QComboBox>

@@ -4,13 +4,24 @@
 #include "platform/DC.h"
 
 #include "platform/Bitmap.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/DCImpl.h"
+#include "platform/qt/TestAccess.h"
 #include "platform/qt/LineRule.h"
 #include "platform/qt/QtConvert.h"
 
 #include <algorithm>
 
-LineWay g_lineWay = LineWay::HeldBack;
+namespace {
+
+// The program draws the held-back way; only the test driver chooses another.
+LineWay s_lineWay = LineWay::HeldBack;
+
+} // namespace
+
+void TestAccess::SetLineWay(LineWay way)
+{
+    s_lineWay = way;
+}
 
 QImage& CBitmap::Impl::Picture()
 {
@@ -32,7 +43,7 @@ void CDC::Impl::Fill(const QRect& rect, const QColor& colour)
     }
     QImage& image = bitmap->m_pImpl->image;
     const QRect within = rect & image.rect();
-    if (g_lineWay == LineWay::HeldBack && !(small && fills.IsEmpty()))
+    if (s_lineWay == LineWay::HeldBack && !(small && fills.IsEmpty()))
         fills.Add(within, colour.rgb());
     else if (!fills.IsEmpty() || !CFillBatch::WriteNow(image, within, colour.rgb()))
         Painter()->fillRect(rect, colour);
@@ -157,7 +168,7 @@ BOOL CDC::LineTo(int x, int y)
     const int width = m_pImpl->pen.GetWidth();
     const QColor colour = ToQColor(m_pImpl->pen.GetColor());
     QRect rect;
-    if (g_lineWay == LineWay::Stroker) {
+    if (s_lineWay == LineWay::Stroker) {
         StrokeLine(*m_pImpl->PainterWithPen(), from, to, width);
     } else if (AxisLineRect(from, to, width, rect)) {
         m_pImpl->Fill(rect, colour);

@@ -13,7 +13,8 @@
 #include "platform/qt/DropDownListAccessible.h"
 #include "platform/qt/FocusAreaWidget.h"
 #include "platform/qt/GroupBoxWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/PictureImpl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/SystemMenu.h"
 

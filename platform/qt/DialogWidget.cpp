@@ -2,7 +2,7 @@
 
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/FocusAreaWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Fonts on QFont.
 #include "platform/Font.h"
 
-#include "platform/qt/Impl.h"
+#include "platform/qt/FontImpl.h"
 #include "platform/qt/QtConvert.h"
 
 QFont MakeFont(const QString& face, int pixelSize)

@@ -51,13 +51,12 @@ private:
 QRectF InsideFrame(const CRect& rect, int width);
 
 // How the drawing surfaces draw lines: the program's way, or one of the two ways its
-// pixels are tested against, which only the automation layer chooses (for the tests).
+// pixels are tested against, which only the test driver chooses (TestAccess::SetLineWay).
 enum class LineWay {
     HeldBack, // lines along an axis are rectangles, held back (the program's way)
     AtOnce,   // the same rectangles, each written as it comes
     Stroker,  // every line through the stroker
 };
-extern LineWay g_lineWay;
 
 // A one-pixel line of any direction through the painter's stroker, with the painter's pen.
 void StrokeThinLine(QPainter& painter, QPoint from, QPoint to);

@@ -2,7 +2,7 @@
 #include "platform/Menu.h"
 
 #include "platform/qt/DialogWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/MenuImpl.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "platform/PaintDC.h"
 
-#include "platform/qt/Impl.h"
+#include "platform/qt/DCImpl.h"
+#include "platform/qt/WndState.h"
 
 CPaintDC::CPaintDC(CWnd* window)
 {

@@ -1,6 +1,6 @@
 #include "platform/Resources.h"
 
-#include "platform/qt/Impl.h"
+#include "platform/qt/PictureImpl.h"
 #include "platform/qt/QtConvert.h"
 
 #include <map>

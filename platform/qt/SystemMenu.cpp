@@ -2,7 +2,8 @@
 
 #include "platform/Messages.h"
 #include "platform/Wnd.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/MenuImpl.h"
+#include "platform/qt/WndState.h"
 
 #include <QAction>
 #include <QWidget>

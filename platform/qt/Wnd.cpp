@@ -5,7 +5,9 @@
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/FocusAreaWidget.h"
-#include "platform/qt/Impl.h"
+#include "platform/qt/FontImpl.h"
+#include "platform/qt/MenuImpl.h"
+#include "platform/qt/WndState.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QAbstractButton>

@@ -1,73 +1,17 @@
-// Private to the platform: what stands behind its objects, shared by the sources that work
-// them: a window's state, a drawing surface's, a bitmap's, a font's and an icon's.
+// Private to the platform: what stands behind a drawing surface (CDC and CPaintDC): its
+// painter, the objects selected into it, and the fills it holds back.
 #pragma once
 
-#include "platform/Bitmap.h"
 #include "platform/Brush.h"
 #include "platform/DC.h"
-#include "platform/Font.h"
-#include "platform/Menu.h"
 #include "platform/Pen.h"
-#include "platform/Wnd.h"
 #include "platform/qt/FillBatch.h"
 #include "platform/qt/LineRule.h"
+#include "platform/qt/PictureImpl.h"
 #include "platform/qt/QtConvert.h"
 
-#include <QFont>
-#include <QImage>
-#include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QRegion>
-#include <QTimer>
-#include <QWidget>
-
-#include <map>
-#include <memory>
-#include <vector>
-
-struct CWnd::State {
-    QPointer<QWidget> widget;          // the window or control behind the object, if any
-    QPainter* paintPainter = nullptr;  // lent to CPaintDC for one WM_PAINT
-    QRegion paintRegion;               // what that paint brings up to date
-    UINT message = 0;                  // the message being handled, for Default()
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    std::unique_ptr<CMenu> systemMenu;
-    std::map<int, QPointer<QWidget>> controls;                 // a dialog's controls by id
-    std::vector<QPointer<QWidget>> items;                      // and all of them in template order
-    mutable std::map<int, std::unique_ptr<CWnd>> itemWrappers; // what GetDlgItem hands out
-    HICON icons[2] = {nullptr, nullptr};                       // small, big
-    std::map<UINT_PTR, QPointer<QTimer>> timers;               // by id; they go with the window
-
-    QWidget* Control(int id) const
-    {
-        const auto found = controls.find(id);
-        return found == controls.end() ? nullptr : found->second.data();
-    }
-};
-
-struct CFont::Impl {
-    QFont font;
-    bool created = false;
-};
-
-struct CMenu::Impl {
-    QPointer<QMenu> menu;
-    CWnd* owner = nullptr; // receives WM_SYSCOMMAND with an item's id
-};
-
-struct CBitmap::Impl {
-    QImage image;                 // read through Picture() while a surface holds it
-    CDC* selectedInto = nullptr;
-    // The pixels, with what the surface holding the bitmap has held back written first.
-    QImage& Picture();
-};
-
-// An icon resource: its pictures at every size it was drawn in, largest first.
-struct HICON__ {
-    QList<QImage> images;
-};
 
 struct CDC::Impl {
     bool memory = false;
