@@ -156,7 +156,7 @@ std::string DescribeCursor(const CBoard& board)
     if (line < 0 || line >= board.GetLineCount()) {
         std::string dot = Dot(board.GetCursorDot());
         dot[0] = 'D';
-        return dot + ". The arrow keys pick a line. H gives a hint, O an overview.";
+        return dot + ". The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.";
     }
     return "Line " + LineBetween(board, line) + ", " + Player(board.GetLine(line).owner).owner + "." + BoxesBeside(board, line);
 }

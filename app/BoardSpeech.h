@@ -16,7 +16,7 @@ std::string DescribeBoard(const CBoard& board);
 // Final score: Green 7, Blue 5."
 std::string DescribeTurn(const CBoard& board);
 // The cursor's dot before its first step, with the board's keys ("Dot 1, 1. The arrow keys
-// pick a line. H gives a hint, O an overview."), then
+// pick a line. H gives a hint, O an overview. Ctrl+Z takes back."), then
 // the line it crossed and the boxes beside it: "Line from dot 1, 2 to dot 2, 2, free. The
 // box above has 2 sides. The box below is blue's." (or "green's", "blue's" for the line).
 std::string DescribeCursor(const CBoard& board);

@@ -86,7 +86,7 @@ TEST(Accessibility, PanelNamedInReadingOrderAndHonest)
             {0, "Grouping", "Blue player", false, false, false, "", ""},
             {1, "ComboBox", "Person", true, false, false, "", "action ShowMenu Press"}, // named by its choice
             {0, "Canvas", "Board, 20 by 20 boxes", true, false, false, "", "action SetFocus"},
-            {1, "ListItem", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.", true, false, false, "", ""},
+            {1, "ListItem", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.", true, false, false, "", ""},
         };
         std::vector<Nested> tree = FlatTree(dialog);
         ASSERT_EQ(tree.size(), std::size(expected));
@@ -152,7 +152,7 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
     RunGameDialog([](CGameDlg& dialog) {
         AfxSetFocus(&dialog, IDC_BOARD);
         AccessibleObject focus = AfxAccessibleFocus(&dialog);
-        EXPECT_EQ(focus.name, "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.");
+        EXPECT_EQ(focus.name, "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.");
         EXPECT_EQ(focus.description, "Green to move. Green 0, Blue 0.");
         EXPECT_TRUE(focus.focused);
 
@@ -185,7 +185,7 @@ TEST(Accessibility, BoardTellsTurnSelectionAndClaims)
         EXPECT_FALSE(AfxAccessibleChildren(&dialog).back().focused);
         EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Start new game");
         AfxSetFocus(&dialog, IDC_BOARD);
-        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.");
+        EXPECT_EQ(AfxAccessibleFocus(&dialog).name, "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.");
         AfxSimulateKey(&dialog, VK_RIGHT);
         AfxSimulateKey(&dialog, VK_RIGHT);
         AfxSimulateKey(&dialog, VK_DOWN);

@@ -44,7 +44,7 @@ TEST_P(Speech, SaysWhatHappened)
 INSTANTIATE_TEST_SUITE_P(Board, Speech, testing::Values(
     Sentence{"BoardName", [](CBoard& b) { return DescribeBoard(b); }, "Board, 3 by 2 boxes"},
     Sentence{"CursorBeforeItsFirstStep", [](CBoard& b) { return DescribeCursor(b); },
-             "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview."},
+             "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back."},
     Sentence{"NoLinePicked", [](CBoard& b) { return DescribeNoClaim(b); },
              "Nothing claimed: no line is picked. The arrow keys pick one."},
     Sentence{"EdgeUp", [](CBoard& b) { b.MoveCursor(0, -1); return DescribeEdge(b); },

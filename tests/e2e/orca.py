@@ -108,7 +108,7 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 
 # Tab through the panel onto the board.
 hears("on entering the board: its size, the cursor, whose turn it is and both scores", ["Tab"] * 12,
-      "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.", "Green to move. Green 0, Blue 0.")
+      "Board, 20 by 20 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.", "Green to move. Green 0, Blue 0.")
 hears("at the edge, that the cursor cannot go further", ["Up"],
       "Edge of the board: the cursor stays on dot 1, 1.")
 hears("an arrow step: the line, whose it is and the box beside it", ["Right"],
@@ -151,7 +151,7 @@ said_after("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a", "3")
 hears("Enter in a box applies and tells what it changed", ["Return"], "notification Applied. Pen width 3.")
 hears("where am I after the announcement: the box under the keyboard", ["KP_Enter"], "PenWidth text.", "3.")
 hears("a digit typed next is echoed", ["7"], "7")
-hears("the board of the new game", ["Tab"] * 8, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.")
+hears("the board of the new game", ["Tab"] * 8, "Board, 5 by 3 boxes canvas.", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.")
 hears("O sums the board up: the safe lines and the chains at the four corners", ["o"],
       "14 lines give nothing away. Chains: 1 box, the box below dot 1, 1; 1 box, the box below dot 5, 1; "
       "1 box, the box below dot 1, 3; 1 box, the box below dot 5, 3.")

@@ -61,7 +61,7 @@ expected = [
     (0, "panel", "Blue player"), (1, "combo box", "Person"),
     (2, "list", "Blue player"), (3, "list item", "Person"), (3, "list item", "Computer, easy"),
     (3, "list item", "Computer, medium"), (3, "list item", "Computer, hard"), (0, "canvas", "Board, 20 by 20 boxes"),
-    (1, "list item", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview."),
+    (1, "list item", "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back."),
 ]
 seen = [(depth, child.getRoleName(), child.name) for depth, _, _, child in tree]
 check(seen == expected, "every object named, in reading order, inside its group", seen)
@@ -149,7 +149,7 @@ def last_focus_event():
 
 
 keys(*["Tab"] * 12)  # "Take back" has nothing to take back yet: Tab passes it by
-check(last_focused() == "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview.",
+check(last_focused() == "Dot 1, 1. The arrow keys pick a line. H gives a hint, O an overview. Ctrl+Z takes back.",
       "Tab reaches the board and the reader's focus ends on its cursor", heard[-5:])
 keys("Right", "Down")
 check(last_focused() == "Line from dot 2, 1 to dot 2, 2, free. The box on the left has 2 sides. The box on the right has 1 side.",
