@@ -121,6 +121,7 @@ void BM_PressQuiet(benchmark::State& state) { PressQuiet<false>(state); }
 void BM_PressQuietLiteral(benchmark::State& state) { PressQuiet<true>(state); }
 // Arguments: boxes a side, pen width.
 BENCHMARK(BM_PressQuiet)->Args({20, 2})->Args({100, 2})->Args({500, 2})->Args({200, 1000});
+
 BENCHMARK(BM_PressQuietLiteral)->Args({20, 2});
 
 // Leaves one ring of unclaimed lines through every box (an n x n board, n even) and
@@ -241,6 +242,24 @@ void BM_Relayout(benchmark::State& state)
     state.counters["picture_Mpx"] = PictureMegapixels(fixture.board);
 }
 BENCHMARK(BM_Relayout)->Apply(WideAndThinPens)->Unit(benchmark::kMillisecond);
+
+// A claim taken back: the game set back and the whole picture drawn anew (grid, lines,
+// marks), written as the paint that follows would have it; then claimed again.
+void BM_TakeBackAndRedo(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchBoard fixture(n, 2);
+    fixture.board.ClaimLine(QuietLines(fixture.board).front());
+    for (auto _ : state) {
+        fixture.board.TakeBack();
+        WritePicture(fixture.board);
+        fixture.board.Redo();
+        WritePicture(fixture.board);
+    }
+    state.counters["picture_Mpx"] = PictureMegapixels(fixture.board);
+}
+// Argument: boxes a side.
+BENCHMARK(BM_TakeBackAndRedo)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

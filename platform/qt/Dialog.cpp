@@ -272,12 +272,7 @@ void AfxAddAccelerator(CWnd* dialog, UINT held, int key, UINT command)
     QWidget* window = dialog != nullptr ? dialog->GetState().widget.data() : nullptr;
     if (window == nullptr)
         return;
-    QKeyCombination keys(ToQtKey(key));
-    if (held & FCONTROL)
-        keys = Qt::ControlModifier | keys.key();
-    if (held & FSHIFT)
-        keys = keys.keyboardModifiers() | Qt::ShiftModifier | keys.key();
-    auto* accelerator = new QShortcut(QKeySequence(keys), window);
+    auto* accelerator = new QShortcut(QKeySequence(QKeyCombination(ToQtModifiers(held), ToQtKey(key))), window);
     QObject::connect(accelerator, &QShortcut::activated, window,
                      [dialog, command] { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0); });
 }

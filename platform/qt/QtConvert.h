@@ -66,6 +66,17 @@ QFont MakeFont(const QString& face, int pixelSize);
 int PointsToPixels(int tenthsOfPoint);
 
 // A mouse event's buttons and keys as mouse messages carry them in their flags.
+// An accelerator's held keys (FCONTROL, FSHIFT) as Qt's modifiers.
+inline Qt::KeyboardModifiers ToQtModifiers(UINT held)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (held & FCONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (held & FSHIFT)
+        modifiers |= Qt::ShiftModifier;
+    return modifiers;
+}
+
 inline WPARAM ToKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     WPARAM flags = 0;

@@ -58,12 +58,15 @@ TEST(TakeBack, UndoesAClaimWithAllItDidAndRedoesIt)
             SetCheck(dialog, IDC_AUTOSCORE, autoScore);
             NewGame(dialog, "3", "3", false);
             // Claims in line order until one wins boxes.
+            const auto boxesWon = [&] {
+                int green = 0, blue = 0;
+                board.GetScores(green, blue);
+                return green + blue;
+            };
             std::optional<Shown> before;
-            for (int won = 0; won == 0;) {
+            for (int won = boxesWon(); won == boxesWon();) {
                 before.emplace(dialog);
-                const int scores = before->board.game[2] + before->board.game[3];
                 Click(dialog, LineMiddle(board, FreeLines(board).front()));
-                won = board.IsGameOver() ? 1 : (Shown(dialog).board.game[2] + Shown(dialog).board.game[3] - scores);
             }
             const Shown after(dialog);
             const int claims = board.GetClaimCount();
